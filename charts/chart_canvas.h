@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "core/colour.h"
+
+namespace klimora {
+
+// The size of every chart panel and of the copy buffer.
+constexpr int kChartPanelWidth = 622;
+constexpr int kChartPanelHeight = 415;
+// Width of the sunken frame around a panel's drawable area.
+constexpr int kPanelFrame = 2;
+
+enum class PenStyle { Solid = 0, Dotted = 2 };
+
+// A retained raster drawing surface. Everything drawn stays in an off-screen
+// image that can be read back pixel by pixel. Coordinates are pixels with the
+// origin at the top-left corner of the drawable area, which lies inside a
+// two-pixel sunken frame. No antialiasing: every pixel holds exactly the
+// colour that was drawn, so Point returns it unchanged.
+class ChartCanvas {
+public:
+    ChartCanvas(int width = kChartPanelWidth, int height = kChartPanelHeight);
+
+    float Width() const { return static_cast<float>(width_); }
+    float Height() const { return static_cast<float>(height_); }
+
+    // Drawing state; persists between redraws.
+    float CurrentX = 0.0F;
+    float CurrentY = 0.0F;
+    Colour ForeColor = kBlack;
+    Colour BackColor = kWhite;
+    int DrawWidth = 1;
+    PenStyle DrawStyle = PenStyle::Solid;
+    float FontSize = 8.0F;
+    bool FontBold = false;
+
+    // Background bitmap, shown at once and again after every Cls; a null
+    // image removes it.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+    void Cls();
+    void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {});
+    void LineTo(float x2, float y2, std::optional<Colour> colour = {});
+    void Box(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {});
+    void FilledBox(float x1, float y1, float x2, float y2, Colour colour);
+    void PSet(float x, float y, std::optional<Colour> colour = {});
+    void Circle(float x, float y, float radius);
+    // The colour of a drawable pixel, or -1 outside the drawable area.
+    Colour Point(float x, float y) const;
+    void PrintText(const QString& text);
+    void PrintText(const QString& first, const QString& second);
+    float TextWidth(const QString& text) const;
+    float TextHeight(const QString& text) const;
+    // A copy of the whole panel, frame included.
+    QImage Image() const { return image_.copy(); }
+    // The panel's image without copying, for fast read-only access.
+    const QImage& RetainedImage() const { return image_; }
+
+    // The font that text is drawn with at the current FontSize and FontBold.
+    QFont CurrentFont() const;
+
+private:
+    void DrawFrame();
+    void SetPixel(int x, int y, QRgb rgb);
+    void StampDot(int x, int y, QRgb rgb);
+    void DrawSegment(int x1, int y1, int x2, int y2, QRgb rgb);
+    void DrawHorizontalRun(int x1, int x2, int y, QRgb rgb);
+    QRgb PenColour(std::optional<Colour> colour) const;
+
+    int width_;
+    int height_;
+    QImage image_;
+    QImage picture_;
+};
+
+// Converts between the integer colour of the charts and Qt's pixel value.
+QRgb ToQRgb(Colour colour);
+Colour FromQRgb(QRgb rgb);
+
+// Rounds a drawing coordinate to the nearest whole pixel.
+int ToPixel(float coordinate);
+
+}  // namespace klimora

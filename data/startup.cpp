@@ -1,0 +1,29 @@
+#include "data/startup.h"
+
+namespace klimora {
+
+void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
+    ConstantTables& tables = workspace.Tables;
+    BuildAngleConstants(tables);
+    BuildUnitTexts(tables);
+    workspace.State.SeasonCount = kSeasonCount;  // all period boxes start checked
+    window.PresetOptions();
+    window.PresetFileDialog();
+    window.LayOutPanels(tables);
+    BuildCalendarTables(tables);
+    BuildSaturationCoefficients(tables);
+    BuildColourAndStrategyTables(tables);
+    window.CreateToolbar();
+    BuildTemperatureBands(tables);
+    window.PresetStationPicker();
+    BuildAlbedoTable(tables);
+    window.FillAlbedoList(tables);
+    workspace.State.ZoomState = 1;
+}
+
+void StartUp(Workspace& workspace) {
+    WindowStartUpSteps noWindow;
+    StartUp(workspace, noWindow);
+}
+
+}  // namespace klimora

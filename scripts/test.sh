@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Klimora and runs every test headless; then builds the tests of the
+# core, models and data layers with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them once more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/build.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j2
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLIMORA_SANITIZE=ON \
+  -DKLIMORA_BUILD_BENCHMARKS=OFF >/dev/null
+targets=()
+for layer in core models data; do
+  ninja -C build-asan -t targets all | grep -q "^klimora_${layer}_tests:" && targets+=("klimora_${layer}_tests")
+done
+cmake --build build-asan --target "${targets[@]}"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j2 -L 'core|models|data'

@@ -1,0 +1,45 @@
+#include <QGuiApplication>
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/cli/command.h"
+
+namespace klimora::cli {
+namespace {
+
+// Every subcommand; each lives in a file of its own beside this one.
+const std::array<Command, 0> kCommands{};
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: klimora-cli COMMAND [ARGUMENTS]\n\n"
+           "Reads weather years and draws Klimora's charts without a window.\n\n"
+           "Commands:\n";
+    for (const Command& command : kCommands) {
+        out << "  " << command.usage << "\n      " << command.summary << "\n";
+    }
+    out << "  --help\n      Shows this text.\n";
+}
+
+}  // namespace
+}  // namespace klimora::cli
+
+int main(int argc, char* argv[]) {
+    using klimora::cli::kCommands;
+    // Charts draw text, which needs a GUI application; no window is opened.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+        klimora::cli::PrintHelp(std::cout);
+        return arguments.empty() ? 1 : 0;
+    }
+    for (const auto& command : kCommands) {
+        if (arguments[0] == command.name) {
+            return command.run(std::span(arguments).subspan(1));
+        }
+    }
+    std::cerr << "klimora-cli: unknown command '" << arguments[0] << "' (see klimora-cli --help)\n";
+    return 1;
+}
