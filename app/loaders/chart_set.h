@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "charts/chart_canvas.h"
+
+namespace klimora {
+
+// The chart panels and the charts' own working state, shared by the window
+// and the command-line program. Panels 0..3 are the bioclimatic chart, the
+// monthly or daily chart, the wind rose and the solar chart; panel 4 is the
+// copy buffer.
+struct ChartSet {
+    static constexpr int kBioclimaticPanel = 0;
+    static constexpr int kMonthlyPanel = 1;
+    static constexpr int kWindRosePanel = 2;
+    static constexpr int kSolarPanel = 3;
+    static constexpr int kCopyBuffer = 4;
+
+    std::array<ChartCanvas, 5> Panels;
+};
+
+}  // namespace klimora
