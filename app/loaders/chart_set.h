@@ -3,6 +3,7 @@
 #include <array>
 
 #include "charts/chart_canvas.h"
+#include "charts/picture_resources.h"
 
 namespace klimora {
 
@@ -18,6 +19,8 @@ struct ChartSet {
     static constexpr int kCopyBuffer = 4;
 
     std::array<ChartCanvas, 5> Panels;
+    // The captions and the wind legend that the charts copy from.
+    PictureResources Pictures = LoadPictureResources();
 };
 
 }  // namespace klimora
