@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "charts/chart_font.h"
+#include "charts/vector_state.h"
 
 namespace klimora {
 namespace {
@@ -29,6 +30,7 @@ ChartCanvas::ChartCanvas(int width, int height)
     image_.setDotsPerMeterY(kDotsPerMetre96Dpi);
     image_.fill(ToQRgb(BackColor));
     DrawFrame();
+    ClearUpperVectorState();
 }
 
 void ChartCanvas::DrawFrame() {
@@ -119,6 +121,7 @@ void ChartCanvas::SetPicture(const QImage& picture) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
     }
+    ClearUpperVectorState();
 }
 
 void ChartCanvas::Cls() {
@@ -129,6 +132,7 @@ void ChartCanvas::Cls() {
         image_.fill(ToQRgb(BackColor));
         DrawFrame();
     }
+    ClearUpperVectorState();
     CurrentX = 0.0F;
     CurrentY = 0.0F;
 }
@@ -220,6 +224,7 @@ void ChartCanvas::PrintText(const QString& text) {
         const double baseline = ToPixel(CurrentY) + kPanelFrame + std::round(metrics.ascent());
         painter.drawText(QPointF(ToPixel(CurrentX) + kPanelFrame, baseline), text);
     }
+    ClearUpperVectorState();
     CurrentX = 0.0F;
     CurrentY += static_cast<float>(std::round(metrics.height()));
 }
