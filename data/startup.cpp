@@ -1,5 +1,7 @@
 #include "data/startup.h"
 
+#include "models/solar_geometry.h"
+
 namespace klimora {
 
 void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
@@ -12,6 +14,7 @@ void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
     window.LayOutPanels(tables);
     BuildCalendarTables(tables);
     BuildSaturationCoefficients(tables);
+    FillDeclinationTable(tables.Declination);
     BuildColourAndStrategyTables(tables);
     window.CreateToolbar();
     BuildTemperatureBands(tables);

@@ -41,6 +41,8 @@ TEST(StartUp, BuildsCalendarAndTablesInPlace) {
     EXPECT_EQ(tables.StrategyName[3], "Thermal Inertia (Heating)");
     EXPECT_EQ(tables.UnitDegC, "\u00B0C");
     EXPECT_FLOAT_EQ(tables.AlbedoValue[12], 0.24F);
+    EXPECT_NEAR(tables.Declination[172], 23.4354F, 0.06F);
+    EXPECT_NEAR(tables.Declination[356], -23.4351F, 0.06F);
     EXPECT_EQ(workspace->State.SeasonCount, 5);
     EXPECT_EQ(workspace->State.ZoomState, 1);
     EXPECT_TRUE(workspace->Year.StationTitle.empty());

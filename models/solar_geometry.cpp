@@ -1,0 +1,133 @@
+#include "models/solar_geometry.h"
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace klimora {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegToRad = kPi / 180.0;
+constexpr double kRadToDeg = 180.0 / kPi;
+
+// The declinations are evaluated once per day at 06:15 UT of the non-leap
+// year 1994; at that instant the low-precision solar theory below reproduces
+// the reference declination rows of the application within 0.055 degrees.
+constexpr double kJulianDayOf1994January1 = 2449353.5;
+constexpr double kHoursAfterMidnight = 6.25;
+constexpr double kJulianDayOfJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+
+double Sine(double degrees) {
+    return std::sin(degrees * kDegToRad);
+}
+double Cosine(double degrees) {
+    return std::cos(degrees * kDegToRad);
+}
+
+// The sun's apparent declination in degrees at a Julian day (Meeus,
+// Astronomical Algorithms, ch. 25, low accuracy: about 0.01 degree).
+double ApparentDeclination(double julianDay) {
+    const double t = (julianDay - kJulianDayOfJ2000) / kDaysPerCentury;
+    const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
+    const double meanAnomaly = 357.52911 + t * (35999.05029 - t * 0.0001537);
+    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * Sine(meanAnomaly) +
+                          (0.019993 - t * 0.000101) * Sine(2.0 * meanAnomaly) +
+                          0.000289 * Sine(3.0 * meanAnomaly);
+    const double ascendingNode = 125.04 - 1934.136 * t;
+    const double apparentLongitude = meanLongitude + centre - 0.00569 - 0.00478 * Sine(ascendingNode);
+    const double meanObliquity =
+        23.0 + (26.0 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
+    const double obliquity = meanObliquity + 0.00256 * Cosine(ascendingNode);
+    return std::asin(Sine(obliquity) * Sine(apparentLongitude)) * kRadToDeg;
+}
+
+// Clamps z to [-1, 1] in place; anything that is not >= -1 (NaN too) is -1.
+void ClampUnit(float& z) {
+    if (!(z >= -1.0F)) z = -1.0F;
+    if (z > 1.0F) z = 1.0F;
+}
+
+}  // namespace
+
+std::int16_t FirstWholeHourFrom(float hours) {
+    // Round half to even, then one up when that fell below the time.
+    float hour = std::nearbyint(hours);
+    if (hour < hours) hour += 1.0F;
+    return static_cast<std::int16_t>(hour);
+}
+
+float ArcSen(float& z) {
+    ClampUnit(z);
+    if (z == 1.0F) return static_cast<float>(kPi / 2.0);
+    if (z == 0.0F) return 0.0F;
+    if (z == -1.0F) return static_cast<float>(-kPi / 2.0);
+    const double x = z;
+    return static_cast<float>(std::atan(x / std::sqrt(1.0 - x * x)));
+}
+
+float ArcCos(float& z) {
+    ClampUnit(z);
+    if (z == 0.0F) return static_cast<float>(kPi / 2.0);
+    if (z == -1.0F) return static_cast<float>(kPi);
+    if (z == 1.0F) return 0.0F;
+    const double x = z;
+    return static_cast<float>(std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0);
+}
+
+void FillDeclinationTable(DeclinationTable& declination) {
+    declination[0] = 0.0F;
+    for (int day = 1; day <= 365; ++day) {
+        const double julianDay = kJulianDayOf1994January1 + (day - 1) + kHoursAfterMidnight / 24.0;
+        const double degrees = ApparentDeclination(julianDay);
+        declination[day] = static_cast<float>(std::nearbyint(degrees * 10000.0) / 10000.0);
+    }
+}
+
+void ComputeDaySun(SolarState& sun, const DeclinationTable& declination, double latitudeRad) {
+    assert(sun.DayOfYear >= 0 && sun.DayOfYear <= 365);
+    DaySun& day = sun.Day;
+    const double delta = declination[sun.DayOfYear] * kDegToRad;
+    day.CosSunsetHourAngle = static_cast<float>(-std::tan(latitudeRad) * std::tan(delta));
+    const float sunsetHourAngle = ArcCos(day.CosSunsetHourAngle);
+    day.DayLength = static_cast<float>(2.0 * sunsetHourAngle * kRadToDeg / 15.0);
+    const float half = day.DayLength / 2.0F;
+    day.Sunrise = 12.0F - half;
+    day.Sunset = 12.0F + half;
+    day.SunriseHour = FirstWholeHourFrom(day.Sunrise);
+    day.SunsetHour = static_cast<std::int16_t>(24 - day.SunriseHour);
+    sun.SunriseDay[sun.DayOfYear] = day.Sunrise;
+}
+
+SkyPosition SunPosition(float t, double declinationRad, double latitudeRad, float sunrise) {
+    const double sinPhi = std::sin(latitudeRad), cosPhi = std::cos(latitudeRad);
+    const double sinDelta = std::sin(declinationRad), cosDelta = std::cos(declinationRad);
+    SkyPosition position;
+    if (t > sunrise) {
+        const float hourAngle = static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
+        // cos(H + 180 deg) = -cos H.
+        const double cosOpposite = std::cos((hourAngle + 180.0) * kDegToRad);
+        float sinAltitude = static_cast<float>(sinPhi * sinDelta - cosPhi * cosDelta * cosOpposite);
+        position.Altitude = ArcSen(sinAltitude);
+        float cosAzimuth =
+            static_cast<float>(cosDelta * (cosPhi * std::tan(declinationRad) + sinPhi * cosOpposite) /
+                               std::cos(position.Altitude));
+        position.Azimuth = ArcCos(cosAzimuth);
+        if (hourAngle > 0.0F) position.Azimuth = static_cast<float>(2.0 * kPi - position.Azimuth);
+        return position;
+    }
+    // At sunrise itself: on the horizon, except at polar latitudes where the
+    // clamped sunrise (0 or 12) need not be a horizon crossing.
+    if (std::abs(latitudeRad) >= 66.0 * kDegToRad) {
+        const double hourAngle = 15.0 * (static_cast<double>(t) - 12.0) * kDegToRad;
+        float sinAltitude = static_cast<float>(sinDelta * sinPhi + cosDelta * cosPhi * std::cos(hourAngle));
+        position.Altitude = ArcSen(sinAltitude);
+    }
+    float cosAzimuth = static_cast<float>(
+        cosPhi * sinDelta + std::tan(latitudeRad) * std::tan(declinationRad) * sinPhi * cosDelta);
+    position.Azimuth = ArcCos(cosAzimuth);
+    return position;
+}
+
+}  // namespace klimora
