@@ -1,5 +1,6 @@
 #include "data/startup.h"
 
+#include "data/station_resources.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {
@@ -18,6 +19,7 @@ void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
     BuildColourAndStrategyTables(tables);
     window.CreateToolbar();
     BuildTemperatureBands(tables);
+    LoadStationDatabase(workspace.Database, kBuiltInDatabaseDir);
     window.PresetStationPicker();
     BuildAlbedoTable(tables);
     window.FillAlbedoList(tables);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "core/climate_year.h"
+#include "core/constant_tables.h"
+#include "core/station_database.h"
+
+namespace klimora {
+
+// Decodes database station `station` into the year: the header (elevation
+// with both pressures, latitude), the daily temperature and humidity extremes
+// of all 365 days and the station wind tables StnWindSpeed and StnWindFreq.
+// Returns false and leaves the year untouched when the database is not
+// available or the index is not one of its stations.
+bool DecodeStation(const StationDatabase& database, const ConstantTables& tables, int station,
+                   ClimateYear& year);
+
+// The ten strategy percentages stored for the station (index 1..10), one
+// decimal each; all zero when the station does not exist.
+std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabase& database, int station);
+
+// Temperature of one half of a decimal-packed pixel: tenths above the base
+// of band 1..4 (a band outside 1..4 is taken as the nearest valid one).
+float BandTemperature(const std::array<float, 5>& bandBase, int band, int tenths);
+
+}  // namespace klimora

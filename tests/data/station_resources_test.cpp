@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "data/station_catalogue.h"
+#include "data/station_decoding.h"
+#include "data/station_packing.h"
+#include "data/station_resources.h"
+#include "tests/support/test_paths.h"
+
+namespace klimora {
+namespace {
+
+const std::vector<std::string> kNames = {"Algiers", "Sable Island - NS", "Zürich"};
+
+StationRecord Record(CountryNumber country, double latitude) {
+    StationRecord record;
+    record.Country = country;
+    record.Latitude = latitude;
+    record.Longitude = -63.5;
+    record.Elevation = 12;
+    for (int d = 1; d <= 365; ++d) {
+        record.DayTmin[d] = static_cast<float>(d % 40 - 20);
+        record.DayTmax[d] = record.DayTmin[d] + 8.5F;
+        record.DayRHmin[d] = 30;
+        record.DayRHmax[d] = 90;
+    }
+    record.StrategyPercent[5] = 42.4F;
+    return record;
+}
+
+// Writes a three-station database into a fresh folder and returns it.
+QString WriteSmallDatabase(const std::string& name) {
+    ConstantTables tables;
+    BuildTemperatureBands(tables);
+    auto database = std::make_unique<StationDatabase>();
+    ResetStationImages(*database);
+    PackStation(*database, tables, 1, Record({1, 1}, 36.7));
+    PackStation(*database, tables, 2, Record({4, 1}, 43.9));
+    PackStation(*database, tables, 3, Record({7, 30}, 47.4));
+    const QString folder = QString::fromStdString(test::FreshTempDir(name).string());
+    std::string error;
+    EXPECT_TRUE(SaveStationDatabase(*database, kNames, folder, error)) << error;
+    return folder;
+}
+
+void WriteText(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+TEST(StationResources, SavedDatabaseLoadsBackWithItsCatalogue) {
+    const QString folder = WriteSmallDatabase("db-roundtrip");
+    auto database = std::make_unique<StationDatabase>();
+    LoadStationDatabase(*database, folder);
+    ASSERT_TRUE(database->Available) << database->LoadError;
+    EXPECT_TRUE(database->LoadError.empty());
+    const StationCatalogue& catalogue = database->Catalogue;
+    ASSERT_EQ(StationCount(catalogue), 3);
+    EXPECT_EQ(catalogue.StationName[2], "Sable Island - NS");
+    EXPECT_EQ(catalogue.StationName[3], "Zürich");
+    EXPECT_EQ(catalogue.StationGroup[3], 730);
+    EXPECT_NEAR(catalogue.StationLat[2], 43.9F, 1e-4);
+    EXPECT_EQ(CountryStations(catalogue, 4, 1).First, 2);
+    EXPECT_EQ(CountryStations(catalogue, 7, 30).Last, 3);
+    EXPECT_FLOAT_EQ(StoredStrategyPercent(*database, 3)[5], 42.4F);
+
+    // The same database written again gives byte-identical files.
+    const QString again = WriteSmallDatabase("db-roundtrip-again");
+    for (const QString& file : {StationImageFileName(0), StationImageFileName(3), kStationNamesFileName}) {
+        QFile a(QDir(folder).filePath(file));
+        QFile b(QDir(again).filePath(file));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << file.toStdString();
+    }
+}
+
+TEST(StationResources, DamagedResourcesLeaveTheDatabaseUnavailableWithOneMessage) {
+    struct Case {
+        std::string name;
+        std::function<void(const QString&)> damage;
+        std::string expected;
+    };
+    const auto file = [](const QString& folder, const QString& name) { return QDir(folder).filePath(name); };
+    const Case cases[] = {
+        {"missing-image", [&](const QString& f) { QFile::remove(file(f, StationImageFileName(2))); },
+         "image2.png is missing"},
+        {"missing-names", [&](const QString& f) { QFile::remove(file(f, kStationNamesFileName)); },
+         "station-names.txt is missing"},
+        {"garbage-image", [&](const QString& f) { WriteText(file(f, StationImageFileName(3)), "not a png"); },
+         "image3.png cannot be read"},
+        {"wrong-size",
+         [&](const QString& f) {
+             QImage small(10, 10, QImage::Format_RGB888);
+             small.fill(Qt::black);
+             small.save(file(f, StationImageFileName(1)), "png");
+         },
+         "image1.png is 10 x 10 pixels instead of 1138 x 737"},
+        {"alpha-image",
+         [&](const QString& f) {
+             QImage image(file(f, StationImageFileName(0)));
+             image.convertToFormat(QImage::Format_ARGB32).save(file(f, StationImageFileName(0)), "png");
+         },
+         "image0.png is not a 24-bit image"},
+        {"extra-name", [&](const QString& f) { WriteText(file(f, kStationNamesFileName), "A\nB\nC\nD\n"); },
+         "station 4 has no valid region and country"},
+        {"missing-name", [&](const QString& f) { WriteText(file(f, kStationNamesFileName), "A\nB\n"); },
+         "the images hold more stations than station-names.txt names"},
+        {"empty-name", [&](const QString& f) { WriteText(file(f, kStationNamesFileName), "A\n\nC\n"); },
+         "station 2 has an empty name"},
+        {"no-names", [&](const QString& f) { WriteText(file(f, kStationNamesFileName), ""); },
+         "station-names.txt holds 0 names"},
+        {"damaged-temperature",
+         [&](const QString& f) {
+             QImage image(file(f, StationImageFileName(1)));
+             image.setPixel(2, 369, qRgb(0, 0, 0));
+             image.save(file(f, StationImageFileName(1)), "png");
+         },
+         "station 2 has a damaged temperature pixel"},
+    };
+    for (const Case& c : cases) {
+        const QString folder = WriteSmallDatabase(c.name);
+        c.damage(folder);
+        auto database = std::make_unique<StationDatabase>();
+        database->Available = true;
+        LoadStationDatabase(*database, folder);
+        EXPECT_FALSE(database->Available) << c.name;
+        EXPECT_NE(database->LoadError.find(c.expected), std::string::npos)
+            << c.name << ": " << database->LoadError;
+        EXPECT_EQ(StationCount(database->Catalogue), 0) << c.name;
+        EXPECT_EQ(database->Catalogue.RegionName[1], "Africa") << c.name;
+        EXPECT_TRUE(CountryStations(database->Catalogue, 1, 1).Empty()) << c.name;
+    }
+}
+
+TEST(StationResources, CrLfNamesAreReadWithoutTheCarriageReturn) {
+    const QString folder = WriteSmallDatabase("db-crlf");
+    WriteText(QDir(folder).filePath(kStationNamesFileName), "A\r\nB\r\nC\r\n");
+    auto database = std::make_unique<StationDatabase>();
+    LoadStationDatabase(*database, folder);
+    ASSERT_TRUE(database->Available) << database->LoadError;
+    EXPECT_EQ(database->Catalogue.StationName[3], "C");
+}
+
+}  // namespace
+}  // namespace klimora
