@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xz-utils
+  fonts-liberation2 xz-utils liblzma-dev
 )
 
 missing=()
