@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "charts/bioclimatic_chart.h"
 #include "charts/chart_canvas.h"
 #include "charts/picture_resources.h"
 
@@ -21,6 +22,8 @@ struct ChartSet {
     std::array<ChartCanvas, 5> Panels;
     // The captions and the wind legend that the charts copy from.
     PictureResources Pictures = LoadPictureResources();
+    // The bioclimatic chart's options and working tables (panel 0).
+    BioclimaticChart Bioclimatic;
 };
 
 }  // namespace klimora
