@@ -5,8 +5,20 @@
 #include "charts/bioclimatic_chart.h"
 #include "charts/chart_canvas.h"
 #include "charts/picture_resources.h"
+#include "charts/wind_rose.h"
 
 namespace klimora {
+
+// The chart-1 options, in the order of their option buttons: which chart
+// panel 1 shows.
+enum class PanelOneChart {
+    MonthlyMeans = 0,
+    DailyTemperatureRange = 1,
+    DailyHumidityRange = 2,
+    DailyIrradiation = 3,
+    WorldMap = 4,
+    MonthlyTypicalDay = 5,
+};
 
 // The chart panels and the charts' own working state, shared by the window
 // and the command-line program. Panels 0..3 are the bioclimatic chart, the
@@ -24,6 +36,10 @@ struct ChartSet {
     PictureResources Pictures = LoadPictureResources();
     // The bioclimatic chart's options and working tables (panel 0).
     BioclimaticChart Bioclimatic;
+    // The selected chart-1 option.
+    PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
+    // The wind rose panel's month selector.
+    WindRoseState WindRose;
 };
 
 }  // namespace klimora

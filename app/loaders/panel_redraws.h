@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/loaders/chart_set.h"
+#include "core/workspace.h"
+
+namespace klimora {
+
+// Draws panel 1 by the selected chart-1 option: the monthly chart or one of
+// the three daily-range charts. The two disabled options draw nothing.
+void DrawPanelOne(Workspace& workspace, ChartSet& charts);
+
+// Draws the wind rose of the month selector's month into panel 2.
+void DrawWindRosePanel(Workspace& workspace, ChartSet& charts);
+
+}  // namespace klimora
