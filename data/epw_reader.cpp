@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "data/epw_tables.h"
 #include "data/text_lines.h"
+#include "data/weather_text.h"
 
 namespace klimora {
 namespace {
@@ -73,49 +70,6 @@ std::string Shown(std::string_view field) {
     if (field.size() > kShownLength) shown += "...";
     return Quoted(shown);
 }
-
-// Reads a file's whole text, refusing what cannot be a weather file.
-class FileLoader {
-public:
-    explicit FileLoader(const std::filesystem::path& file) : file_(file) {}
-
-    bool Load(std::string& text) {
-        std::error_code error;
-        const auto status = std::filesystem::status(file_, error);
-        if (!std::filesystem::exists(status)) return Reject("It does not exist.");
-        if (std::filesystem::is_directory(status)) return Reject("It is a folder, not a file.");
-        if (!std::filesystem::is_regular_file(status)) return Reject("It is not a regular file.");
-        const std::uintmax_t size = std::filesystem::file_size(file_, error);
-        if (error) return Reject(MessageLine(error.message(), "."));
-        if (size > kEpwMaxFileSize) {
-            return Reject(MessageLine("It holds ", std::to_string(size),
-                                      " bytes; a weather year has at most ", std::to_string(kEpwMaxFileSize),
-                                      "."));
-        }
-        return ReadAll(static_cast<std::size_t>(size), text);
-    }
-
-    const Rejection& Failure() const { return failure_; }
-
-private:
-    bool ReadAll(std::size_t size, std::string& text) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file_.c_str(), "rb"),
-                                                                     &std::fclose);
-        if (!stream) return Reject(MessageLine(std::strerror(errno), "."));
-        text.resize(size);
-        text.resize(std::fread(text.data(), 1, size, stream.get()));
-        if (std::ferror(stream.get())) return Reject(MessageLine(std::strerror(errno), "."));
-        return true;
-    }
-
-    bool Reject(const std::string& reason) {
-        failure_ = {MessageLine("Cannot open the file ", Quoted(file_.string()), "."), reason};
-        return false;
-    }
-
-    std::filesystem::path file_;
-    Rejection failure_;
-};
 
 // Reads the location line, the column count and the hourly records of an
 // EPW text into a year, stopping at the first fault with its message.
@@ -345,10 +299,11 @@ bool ReadEpwText(Workspace& workspace, std::string_view text, std::string_view f
 
 bool ReadEpwFile(Workspace& workspace, const std::filesystem::path& file) {
     workspace.State.FilePath = file.string();
-    FileLoader loader(file);
     std::string text;
-    if (!loader.Load(text)) {
-        ShowRejection(workspace.State, loader.Failure());
+    std::string error;
+    if (!ReadWeatherText(file, text, error)) {
+        ShowRejection(workspace.State, {MessageLine("Cannot open the file ", Quoted(file.string()), "."),
+                                        MessageLine("It ", error, ".")});
         return false;
     }
     return ReadEpwText(workspace, text, file.filename().string());

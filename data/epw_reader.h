@@ -12,12 +12,11 @@ inline constexpr const char* kLatitudeMessage = " Klimora only accepts latitudes
 inline constexpr const char* kColumnFormatMessage = " The format of the EPW file is wrong. ";
 inline constexpr const char* kColumnCountMessage = " The number of columns should be 32 or 35. ";
 
-// Longest line and largest file the reader accepts; real weather files stay
-// far below both.
+// Longest line the reader accepts; real weather files stay far below it.
 constexpr std::size_t kEpwMaxLineLength = 16384;
-constexpr std::uintmax_t kEpwMaxFileSize = 64U * 1024U * 1024U;
 
-// Reads one hourly year of an EnergyPlus weather file into workspace.Year
+// Reads one hourly year of an EnergyPlus weather file (plain, or
+// xz-compressed when its name ends in ".xz") into workspace.Year
 // with its daily, monthly, annual and wind tables, and sets State.FilePath.
 // The year is built aside and replaces the loaded one only when the whole
 // read succeeds; otherwise the message lines are left in the state

@@ -3,7 +3,6 @@
 #include <lzma.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace klimora {
 namespace {
@@ -20,8 +19,15 @@ bool ReadBytes(const std::filesystem::path& file, std::string& bytes, std::strin
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    // One read of the known size: a weather year is read on every load.
+    bytes.resize(size);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
         error = "cannot be read";
         return false;
     }

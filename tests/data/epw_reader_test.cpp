@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/startup.h"
+#include "data/weather_text.h"
 #include "tests/data/epw_fixture.h"
 #include "tests/support/test_paths.h"
 
@@ -383,7 +384,7 @@ TEST(EpwReader, ReadsFilesAndRefusesWhatIsNoWeatherFile) {
     crlf.LineEnd = "\r\n";
     std::ofstream(dir / "year.epw", std::ios::binary) << crlf.Text();
     std::ofstream(dir / "huge.epw").close();
-    std::filesystem::resize_file(dir / "huge.epw", kEpwMaxFileSize + 1);
+    std::filesystem::resize_file(dir / "huge.epw", kMaxWeatherTextSize + 1);
 
     auto workspace = StartedWorkspace();
     ASSERT_TRUE(ReadEpwFile(*workspace, dir / "year.epw")) << workspace->State.MessageText();
@@ -394,9 +395,9 @@ TEST(EpwReader, ReadsFilesAndRefusesWhatIsNoWeatherFile) {
         std::filesystem::path file;
         const char* reason;
     };
-    const Case cases[] = {{dir / "missing.epw", "It does not exist."},
-                          {dir, "It is a folder, not a file."},
-                          {dir / "huge.epw", "bytes; a weather year has at most"}};
+    const Case cases[] = {{dir / "missing.epw", "It cannot be read (No such file or directory)."},
+                          {dir, "It cannot be read (Is a directory)."},
+                          {dir / "huge.epw", "It is too large."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
         EXPECT_FALSE(ReadEpwFile(*workspace, c.file));
