@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "charts/chart_text.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {
@@ -26,12 +27,6 @@ constexpr std::array<int, 2 * kDateCurves + 1> kDateCurveMonths{0,  12, 1,  2, 3
 
 int RoundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
-}
-
-void PrintAt(ChartCanvas& canvas, double x, double y, const QString& text) {
-    canvas.CurrentX = static_cast<float>(x);
-    canvas.CurrentY = static_cast<float>(y);
-    canvas.PrintText(text);
 }
 
 void Dot(ChartCanvas& canvas, double x, double y) {
@@ -298,7 +293,7 @@ PolarGeometry SolarChartGeometry(const ChartCanvas& canvas) {
     return geometry;
 }
 
-void DrawSolarChartFrame(ChartCanvas& canvas, const Workspace& workspace) {
+void DrawSolarChartFrame(const Workspace& workspace, ChartCanvas& canvas) {
     FrameDrawer(canvas, workspace).Draw();
 }
 

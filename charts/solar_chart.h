@@ -19,6 +19,6 @@ PolarGeometry SolarChartGeometry(const ChartCanvas& canvas);
 // holds (the overlay): horizon, diameters, azimuth ticks, altitude circles,
 // north arrow, the seven date curves of the half-year with their labels and
 // the hour lines between the solstice paths.
-void DrawSolarChartFrame(ChartCanvas& canvas, const Workspace& workspace);
+void DrawSolarChartFrame(const Workspace& workspace, ChartCanvas& canvas);
 
 }  // namespace klimora

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/chart_text.h"
+#include "charts/number_format.h"
 #include "charts/solar_chart.h"
 #include "models/solar_geometry.h"
 
@@ -45,22 +47,6 @@ constexpr std::array<Colour, kColourClasses + 1> kClassColour{kBlack,
 int ClampToBar(double value) {
     return static_cast<int>(
         std::clamp(value, double{SolarOptions::kBarMinimum}, double{SolarOptions::kBarMaximum}));
-}
-
-void PrintAt(ChartCanvas& canvas, double x, double y, const QString& text) {
-    canvas.CurrentX = static_cast<float>(x);
-    canvas.CurrentY = static_cast<float>(y);
-    canvas.PrintText(text);
-}
-
-// A legend value: rounded to a whole number, at least two digits from 10 up
-// and one below ("05" never appears, "-4" and "8" do).
-QString LegendLabel(double value) {
-    const double rounded = std::round(value);
-    if (rounded == 0.0) return QStringLiteral("0");
-    const QString digits =
-        QString::number(std::abs(rounded), 'f', 0).rightJustified(value < 10.0 ? 1 : 2, '0');
-    return rounded < 0.0 ? "-" + digits : digits;
 }
 
 // The legend box column and the temperature scale along it.
@@ -110,9 +96,9 @@ void DrawTitleBlock(ChartCanvas& canvas, const Workspace& workspace) {
     canvas.FontBold = true;
     const QString title = "Dry Bulb Temperature plotted in Solar Chart - " +
                           QString::fromStdString(workspace.Year.StationTitle) + "  Klimora 1.0";
-    PrintAt(canvas, canvas.Width() / 2.0 - canvas.TextWidth(title) / 2.0, 10.0, title);
-    PrintAt(canvas, 420.0, 35.0, "Latitude: " + QString::number(workspace.Year.Latitude, 'f', 2));
-    PrintAt(canvas, 420.0, 53.0, workspace.State.SolarHalf == 1 ? "December to June" : "June to December");
+    PrintCentredOn(canvas, canvas.Width() / 2.0F, 10.0F, title);
+    PrintAt(canvas, 420.0F, 35.0F, "Latitude: " + FormatFixed(workspace.Year.Latitude, 2));
+    PrintAt(canvas, 420.0F, 53.0F, workspace.State.SolarHalf == 1 ? "December to June" : "June to December");
     canvas.FontBold = false;
     canvas.FontSize = 8.0F;
 }
@@ -153,7 +139,8 @@ void DrawLegend(ChartCanvas& canvas, const Workspace& workspace, const Legend& l
                          static_cast<float>(legend.Right), static_cast<float>(y + kBoxHeight),
                          kClassColour[colourClass]);
         if (colourClass % 2 == 1) {
-            const QString label = LegendLabel(value);
+            // Whole degrees; values below 10 without a leading zero.
+            const QString label = FormatFixed(value, 0, value < 10.0 ? 1 : 2);
             PrintAt(canvas, legend.Right + 6.0, y - canvas.TextHeight(label) / 2.0, label);
         }
         y += kBoxHeight;
@@ -249,14 +236,17 @@ void SolarOptions::SetUpperBar(int value) {
     UpperBar = std::clamp(value, kBarMinimum, kBarMaximum);
     KeepRange = true;
     if (UpperBar - LowerBar < kMinimumSpan) SetLowerBar(UpperBar - kMinimumSpan);
-    UpperText = QString::number(UpperBar);
-    LowerText = QString::number(LowerBar);
+    WriteRangeTexts();
 }
 
 void SolarOptions::SetLowerBar(int value) {
     LowerBar = std::clamp(value, kBarMinimum, kBarMaximum);
     KeepRange = true;
     if (UpperBar - LowerBar < kMinimumSpan) SetUpperBar(LowerBar + kMinimumSpan);
+    WriteRangeTexts();
+}
+
+void SolarOptions::WriteRangeTexts() {
     UpperText = QString::number(UpperBar);
     LowerText = QString::number(LowerBar);
 }
@@ -295,7 +285,7 @@ double LeadingNumber(const QString& text) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-void DrawSolarOverlay(ChartCanvas& canvas, Workspace& workspace, SolarOptions& options) {
+void DrawSolarOverlay(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas) {
     DrawTitleBlock(canvas, workspace);
     ApplyAutomaticRange(workspace.Year, options);
     const PolarGeometry geometry = SolarChartGeometry(canvas);
@@ -305,10 +295,10 @@ void DrawSolarOverlay(ChartCanvas& canvas, Workspace& workspace, SolarOptions& o
     DrawSunPaths(canvas, workspace, legend, geometry);
 }
 
-void RedrawSolarChart(ChartCanvas& canvas, Workspace& workspace, SolarOptions& options) {
+void RedrawSolarChart(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas) {
     canvas.Cls();
-    DrawSolarOverlay(canvas, workspace, options);
-    DrawSolarChartFrame(canvas, workspace);
+    DrawSolarOverlay(workspace, options, canvas);
+    DrawSolarChartFrame(workspace, canvas);
 }
 
 }  // namespace klimora

@@ -36,6 +36,9 @@ struct SolarOptions {
     // when it starts with none.
     double Upper() const;
     double Lower() const;
+
+private:
+    void WriteRangeTexts();
 };
 
 // The number a text starts with (after leading blanks: sign, digits,
@@ -52,9 +55,9 @@ std::vector<int> SolarHalfYearDays(const ConstantTables& tables, int half);
 // day unless the options keep theirs) and, for every day of the half-year in
 // the AppState, the morning and afternoon sun paths coloured by the typical
 // day's temperature at each time. Leaves the font at size 8, not bold.
-void DrawSolarOverlay(ChartCanvas& canvas, Workspace& workspace, SolarOptions& options);
+void DrawSolarOverlay(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas);
 
 // A whole redraw of the solar chart: clear, overlay, frame.
-void RedrawSolarChart(ChartCanvas& canvas, Workspace& workspace, SolarOptions& options);
+void RedrawSolarChart(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas);
 
 }  // namespace klimora

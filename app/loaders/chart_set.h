@@ -5,6 +5,7 @@
 #include "charts/bioclimatic_chart.h"
 #include "charts/chart_canvas.h"
 #include "charts/picture_resources.h"
+#include "charts/solar_overlay.h"
 #include "charts/wind_rose.h"
 
 namespace klimora {
@@ -40,6 +41,8 @@ struct ChartSet {
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
     // The wind rose panel's month selector.
     WindRoseState WindRose;
+    // The solar chart's options: half-year buttons and temperature range.
+    SolarOptions Solar;
 };
 
 }  // namespace klimora

@@ -2,6 +2,7 @@
 
 #include "charts/daily_ranges_chart.h"
 #include "charts/monthly_chart.h"
+#include "charts/solar_overlay.h"
 #include "charts/wind_rose.h"
 
 namespace klimora {
@@ -25,6 +26,16 @@ void DrawPanelOne(Workspace& workspace, ChartSet& charts) {
 
 void DrawWindRosePanel(Workspace& workspace, ChartSet& charts) {
     DrawWindRose(workspace, charts.WindRose, charts.Panels[ChartSet::kWindRosePanel], charts.Pictures);
+}
+
+void RedrawSolarPanel(Workspace& workspace, ChartSet& charts) {
+    workspace.State.PanelIdx = ChartSet::kSolarPanel;
+    RedrawSolarChart(workspace, charts.Solar, charts.Panels[ChartSet::kSolarPanel]);
+}
+
+void ApplySolarOptions(Workspace& workspace, ChartSet& charts) {
+    workspace.State.SolarHalf = static_cast<std::int16_t>(charts.Solar.HalfYear == 2 ? 2 : 1);
+    RedrawSolarPanel(workspace, charts);
 }
 
 }  // namespace klimora

@@ -66,7 +66,7 @@ TEST(SolarChartFrame, HourLinesRunBetweenTheSolsticePathsInsideTheHorizonWithAft
     for (const float latitude : {0.0F, 23.45F, 48.14F, -33.9F, 60.0F, 70.0F, -70.0F}) {
         auto workspace = StartedAt(latitude, 1);
         ChartCanvas canvas;
-        DrawSolarChartFrame(canvas, *workspace);  // ends at polar latitudes too
+        DrawSolarChartFrame(*workspace, canvas);  // ends at polar latitudes too
         const PolarGeometry g = SolarChartGeometry(canvas);
         int blue = 0;
         for (int y = 0; y < kChartPanelHeight - 4; ++y) {
@@ -99,7 +99,7 @@ TEST(SolarChartFrame, HourLinesRunBetweenTheSolsticePathsInsideTheHorizonWithAft
     // At the equator the six o'clock line is the eastern horizon itself.
     auto equator = StartedAt(0.0F, 1);
     ChartCanvas canvas;
-    DrawSolarChartFrame(canvas, *equator);
+    DrawSolarChartFrame(*equator, canvas);
     const PolarGeometry g = SolarChartGeometry(canvas);
     EXPECT_TRUE(HasColourNear(canvas, {g.PolarCX + g.PolarR + 0.0, g.PolarCY + 10.0}, kHourLineBlue, 1));
 }
@@ -119,7 +119,7 @@ TEST(SolarChartFrame, StraightDatePathsAreChordsLabelledAtBothEndsForEitherHalfY
     for (const Case& c : cases) {
         auto workspace = StartedAt(c.latitude, c.half);
         ChartCanvas canvas;
-        DrawSolarChartFrame(canvas, *workspace);
+        DrawSolarChartFrame(*workspace, canvas);
         const PolarGeometry g = SolarChartGeometry(canvas);
         const double phi = static_cast<double>(c.latitude) * kDeg;
         const double y = g.PolarCY + g.PolarR * std::tan(phi);
@@ -144,7 +144,7 @@ TEST(SolarChartFrame, StraightDatePathsAreChordsLabelledAtBothEndsForEitherHalfY
 TEST(SolarChartFrame, BeyondThePolarCircleTheMidsummerPathIsAFullCircleAndMidwinterIsNotDrawn) {
     auto workspace = StartedAt(70.0F, 1);
     ChartCanvas canvas;
-    DrawSolarChartFrame(canvas, *workspace);
+    DrawSolarChartFrame(*workspace, canvas);
     const PolarGeometry g = SolarChartGeometry(canvas);
     const double phi = 70.0 * kDeg;
     for (const double declination : {23.45, -23.45}) {

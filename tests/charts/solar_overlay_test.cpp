@@ -50,7 +50,7 @@ TEST(SolarOverlay, TemperaturesBeyondTheRangeTakeTheEndClassesMorningAndAfternoo
             auto workspace = TypicalDays(latitude, c.morning, c.afternoon);
             SolarOptions options = KeptRange("36", "0");
             ChartCanvas canvas;
-            DrawSolarOverlay(canvas, *workspace, options);
+            DrawSolarOverlay(*workspace, options, canvas);
             const PolarGeometry g = SolarChartGeometry(canvas);
             int east = 0, west = 0;
             for (int y = 0; y < kChartPanelHeight - 4; ++y) {
@@ -81,7 +81,7 @@ TEST(SolarOverlay, AutomaticRangeFollowsTheYearAndColdValuesTakeTheLowestClass) 
     auto workspace = TypicalDays(38.7F, 10.2F, 35.7F);
     SolarOptions options;
     ChartCanvas canvas;
-    DrawSolarOverlay(canvas, *workspace, options);
+    DrawSolarOverlay(*workspace, options, canvas);
     EXPECT_TRUE(options.KeepRange);
     EXPECT_EQ(options.UpperBar, 36);
     EXPECT_EQ(options.LowerBar, 10);
@@ -99,7 +99,7 @@ TEST(SolarOverlay, AutomaticRangeFollowsTheYearAndColdValuesTakeTheLowestClass) 
     }
     // A later drawing keeps the range although the year changed.
     auto colder = TypicalDays(38.7F, -20.0F, 0.0F);
-    DrawSolarOverlay(canvas, *colder, options);
+    DrawSolarOverlay(*colder, options, canvas);
     EXPECT_EQ(options.UpperText, "36");
 }
 
@@ -121,7 +121,7 @@ TEST(SolarOverlay, LegendLabelsBelowTenHaveNoLeadingZeroAndTitlesShowLatitudeAnd
         workspace->State.SolarHalf = static_cast<std::int16_t>(c.half);
         SolarOptions options = KeptRange(c.upper, c.lower);
         ChartCanvas canvas;
-        DrawSolarOverlay(canvas, *workspace, options);
+        DrawSolarOverlay(*workspace, options, canvas);
         const PolarGeometry g = SolarChartGeometry(canvas);
         const float labelX = static_cast<float>(g.PolarCX + 1.4 * g.PolarR + 45.0 + 6.0);
         const float top = static_cast<float>(g.PolarCY - 108);
@@ -138,7 +138,7 @@ TEST(SolarOverlay, LegendLabelsBelowTenHaveNoLeadingZeroAndTitlesShowLatitudeAnd
     auto workspace = TypicalDays(38.7F, 5.0F, 6.0F);
     SolarOptions options;
     ChartCanvas canvas;
-    DrawSolarOverlay(canvas, *workspace, options);
+    DrawSolarOverlay(*workspace, options, canvas);
     canvas.FontSize = 10.0F;
     canvas.FontBold = true;
     const QString title = "Dry Bulb Temperature plotted in Solar Chart - Lisboa  Klimora 1.0";
@@ -183,13 +183,13 @@ TEST(SolarOptions, AnAutomaticRangeBeyondTheBarsIsClampedAndStillCoversTheYear) 
     auto mild = TypicalDays(38.7F, 5.3F, 9.6F);
     SolarOptions options;
     ChartCanvas canvas;
-    DrawSolarOverlay(canvas, *mild, options);
+    DrawSolarOverlay(*mild, options, canvas);
     EXPECT_EQ(options.UpperText, "23");
     EXPECT_EQ(options.LowerText, "5");
 
     auto scorching = TypicalDays(38.7F, 20.0F, 63.0F);
     SolarOptions hot;
-    DrawSolarOverlay(canvas, *scorching, hot);
+    DrawSolarOverlay(*scorching, hot, canvas);
     EXPECT_EQ(hot.UpperBar, 50);
     EXPECT_EQ(hot.LowerBar, 20);
     const PolarGeometry g = SolarChartGeometry(canvas);
