@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <sstream>
 
 namespace klimora::test {
 namespace {
@@ -69,6 +70,14 @@ std::vector<unsigned char> NumericBytes(const ClimateYear& year) {
     const auto* first = reinterpret_cast<const unsigned char*>(&year.Latitude);
     const auto* last = reinterpret_cast<const unsigned char*>(&year) + sizeof(ClimateYear);
     return {first, last};
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, ',')) fields.push_back(field);
+    return fields;
 }
 
 void ReplaceField(std::string& line, int column, const std::string& value) {

@@ -50,6 +50,9 @@ struct EpwFixture {
 // show that a rejected read changed nothing.
 std::vector<unsigned char> NumericBytes(const ClimateYear& year);
 
+// The comma-separated fields of a line, in order.
+std::vector<std::string> SplitAtCommas(const std::string& line);
+
 // Replaces field `column` (1-based) of a comma-separated line.
 void ReplaceField(std::string& line, int column, const std::string& value);
 

@@ -9,18 +9,11 @@
 
 #include "data/epw_reader.h"
 #include "data/startup.h"
+#include "tests/data/epw_fixture.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {
 namespace {
-
-std::vector<std::string> SplitAtCommas(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream stream(line);
-    std::string field;
-    while (std::getline(stream, field, ',')) fields.push_back(field);
-    return fields;
-}
 
 // Checks every hourly value of the year against the record that its own
 // date and hour fields name, read by a plain line-by-line parse.
@@ -31,7 +24,7 @@ void ExpectHoursMatchTheirDatedRecords(const std::filesystem::path& file, const 
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (lineNumber <= 8 || line.empty()) continue;
         if (line.back() == '\r') line.pop_back();
-        const std::vector<std::string> f = SplitAtCommas(line);
+        const std::vector<std::string> f = test::SplitAtCommas(line);
         const int month = std::stoi(f[1]);
         const int day = std::stoi(f[2]);
         const int hour = std::stoi(f[3]);
@@ -89,7 +82,7 @@ TEST(EpwRealFiles, EveryWeatherYearReadsWithPlausibleTables) {
         std::ifstream in(entry.path());
         std::string location;
         std::getline(in, location);
-        const std::vector<std::string> header = SplitAtCommas(location);
+        const std::vector<std::string> header = test::SplitAtCommas(location);
         EXPECT_EQ(year.Latitude, std::stof(header[6]));
         EXPECT_EQ(year.Elevation,
                   static_cast<int>(std::nearbyint(std::clamp(std::stod(header[9]), 0.0, 5000.0))));

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "tools/cli/command.h"
+#include "tools/cli/stats_command.h"
 
 namespace klimora::cli {
 namespace {
 
 // Every subcommand; each lives in a file of its own beside this one.
-const std::array<Command, 0> kCommands{};
+const std::array kCommands{
+    Command{"stats", "stats FILE.epw",
+            "Reads an EPW weather file and prints, as CSV, its station header, the monthly temperature and\n"
+            "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
+            &RunStats},
+};
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: klimora-cli COMMAND [ARGUMENTS]\n\n"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace klimora::cli {
+
+// klimora-cli stats FILE.epw: reads the file and prints its statistics as
+// CSV; a rejected file prints its message on standard error and fails.
+int RunStats(std::span<const std::string> arguments);
+
+}  // namespace klimora::cli
