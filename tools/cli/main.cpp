@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/cli/command.h"
+#include "tools/cli/render_command.h"
 #include "tools/cli/stats_command.h"
 
 namespace klimora::cli {
@@ -16,6 +17,13 @@ const std::array kCommands{
             "Reads an EPW weather file and prints, as CSV, its station header, the monthly temperature and\n"
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
             &RunStats},
+    Command{
+        "render", "render FILE.epw --out DIR [--elevation M] [--periods LIST]",
+        "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png),\n"
+        "      then prints the ten strategy percentages as CSV. --elevation redraws the bioclimatic chart\n"
+        "      at another elevation (0..5000 m); --periods lists the checked period boxes: 1..4 the\n"
+        "      quarters, 5 the whole year (default 1,2,3,4,5), or 'none' for the chart alone.",
+        &RunRender},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,22 @@
+#include "app/loaders/bioclimatic_redraw.h"
+
+namespace klimora {
+
+void DrawBioclimaticFrameAndRaster(Workspace& workspace, ChartSet& charts) {
+    DrawGivoniChart(charts.Panels[ChartSet::kBioclimaticPanel], charts.Bioclimatic, workspace);
+    PaintZoneRaster(charts.Bioclimatic, workspace);
+}
+
+void PlotBioclimaticHoursAndTable(Workspace& workspace, ChartSet& charts) {
+    PlotBioclimaticHours(charts.Panels[ChartSet::kBioclimaticPanel], charts.Bioclimatic, workspace,
+                         charts.Pictures.CaptionGlyphImage);
+}
+
+void ApplyBioclimaticOptions(Workspace& workspace, ChartSet& charts) {
+    workspace.State.SeasonCount = CountCheckedPeriods(charts.Bioclimatic);
+    DrawBioclimaticFrameAndRaster(workspace, charts);
+    workspace.State.ModeTag = mode_tag::kBioclimaticRedrawn;
+    PlotBioclimaticHoursAndTable(workspace, charts);
+}
+
+}  // namespace klimora

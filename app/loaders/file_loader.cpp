@@ -1,0 +1,38 @@
+#include "app/loaders/file_loader.h"
+
+#include "app/loaders/bioclimatic_redraw.h"
+#include "data/epw_reader.h"
+
+namespace klimora {
+namespace {
+
+bool ReadYear(Workspace& workspace, const std::filesystem::path& file) {
+    if (!ReadEpwFile(workspace, file)) return false;
+    workspace.State.FileName = file.filename().string();
+    return true;
+}
+
+// Cleared only once the new year is in, so that a rejected file leaves every
+// chart of the loaded year on screen.
+void ClearPanelsOfTheOldYear(ChartSet& charts) {
+    for (const int panel : {ChartSet::kWindRosePanel, ChartSet::kSolarPanel, ChartSet::kCopyBuffer}) {
+        charts.Panels[panel].Cls();
+    }
+}
+
+void DrawBioclimaticChart(Workspace& workspace, ChartSet& charts) {
+    workspace.State.ModeTag = mode_tag::kFileYear;
+    DrawBioclimaticFrameAndRaster(workspace, charts);
+    PlotBioclimaticHoursAndTable(workspace, charts);
+}
+
+}  // namespace
+
+bool LoadWeatherFile(Workspace& workspace, ChartSet& charts, const std::filesystem::path& file) {
+    if (!ReadYear(workspace, file)) return false;
+    ClearPanelsOfTheOldYear(charts);
+    DrawBioclimaticChart(workspace, charts);
+    return true;
+}
+
+}  // namespace klimora
