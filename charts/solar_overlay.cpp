@@ -171,9 +171,10 @@ DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
     const double latitude = workspace.Year.LatitudeRad;
     ComputeDaySun(sun, workspace.Tables.Declination, latitude);
     const float sunrise = sun.Day.Sunrise;
+    const SunDayTerms terms(declination, latitude);
     DayPath path{day, {}};
     for (float t = sunrise; t <= 12.01F; t += 0.01F) {
-        const SkyPosition position = SunPosition(t, declination, latitude, sunrise);
+        const SkyPosition position = SunPosition(t, terms, sunrise);
         double alpha = kPi / 2.0 - position.Azimuth;
         if (alpha < 0.0) alpha += 2.0 * kPi;
         const double r = g.PolarR * std::tan((kPi / 2.0 - position.Altitude) / 2.0);
@@ -186,21 +187,32 @@ DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
 
 // Traces the paths of all days, morning or afternoon, each segment in the
 // colour of the typical day's temperature at its end. A path starts with a
-// dot at its first drawn point so that it never joins the previous one.
+// dot at its first drawn point so that it never joins the previous one. Most
+// steps stay on the pixel the pen is on; when the colour stays too, such a
+// step would only repaint the same dot, so it is left out.
 void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend, const PolarGeometry& g,
                 const std::vector<DayPath>& paths, bool afternoon) {
     const double side = afternoon ? -1.0 : 1.0;
     for (const DayPath& path : paths) {
         const auto& temperatures = workspace.Year.WeekTenMin[path.Day];
         bool first = true;
+        int penX = 0, penY = 0;
+        Colour penColour = kWhite;
         for (const PathPoint& point : path.Points) {
             const int step = afternoon ? 144 - point.Step : point.Step;
             const Colour colour = ColourOf(canvas, legend, temperatures[step]);
             const auto x = static_cast<float>(g.PolarCX + side * point.EastX);
             const auto y = static_cast<float>(point.Y);
-            if (first) canvas.PSet(x, y, colour);
+            const int pixelX = ToPixel(x), pixelY = ToPixel(y);
+            if (first) {
+                canvas.PSet(x, y, colour);
+            } else if (pixelX != penX || pixelY != penY || colour != penColour) {
+                canvas.LineTo(x, y, colour);
+            }
             first = false;
-            canvas.LineTo(x, y, colour);
+            penX = pixelX;
+            penY = pixelY;
+            penColour = colour;
         }
     }
 }

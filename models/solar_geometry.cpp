@@ -100,18 +100,30 @@ void ComputeDaySun(SolarState& sun, const DeclinationTable& declination, double 
     sun.SunriseDay[sun.DayOfYear] = day.Sunrise;
 }
 
+SunDayTerms::SunDayTerms(double declinationRad, double latitudeRad)
+    : SinPhi(std::sin(latitudeRad)),
+      CosPhi(std::cos(latitudeRad)),
+      TanPhi(std::tan(latitudeRad)),
+      SinDelta(std::sin(declinationRad)),
+      CosDelta(std::cos(declinationRad)),
+      TanDelta(std::tan(declinationRad)),
+      Polar(std::abs(latitudeRad) >= 66.0 * kDegToRad) {}
+
 SkyPosition SunPosition(float t, double declinationRad, double latitudeRad, float sunrise) {
-    const double sinPhi = std::sin(latitudeRad), cosPhi = std::cos(latitudeRad);
-    const double sinDelta = std::sin(declinationRad), cosDelta = std::cos(declinationRad);
+    return SunPosition(t, SunDayTerms(declinationRad, latitudeRad), sunrise);
+}
+
+SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise) {
     SkyPosition position;
     if (t > sunrise) {
         const float hourAngle = static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
         // cos(H + 180 deg) = -cos H.
         const double cosOpposite = std::cos((hourAngle + 180.0) * kDegToRad);
-        float sinAltitude = static_cast<float>(sinPhi * sinDelta - cosPhi * cosDelta * cosOpposite);
+        float sinAltitude =
+            static_cast<float>(day.SinPhi * day.SinDelta - day.CosPhi * day.CosDelta * cosOpposite);
         position.Altitude = ArcSen(sinAltitude);
         float cosAzimuth =
-            static_cast<float>(cosDelta * (cosPhi * std::tan(declinationRad) + sinPhi * cosOpposite) /
+            static_cast<float>(day.CosDelta * (day.CosPhi * day.TanDelta + day.SinPhi * cosOpposite) /
                                std::cos(position.Altitude));
         position.Azimuth = ArcCos(cosAzimuth);
         if (hourAngle > 0.0F) position.Azimuth = static_cast<float>(2.0 * kPi - position.Azimuth);
@@ -119,13 +131,14 @@ SkyPosition SunPosition(float t, double declinationRad, double latitudeRad, floa
     }
     // At sunrise itself: on the horizon, except at polar latitudes where the
     // clamped sunrise (0 or 12) need not be a horizon crossing.
-    if (std::abs(latitudeRad) >= 66.0 * kDegToRad) {
+    if (day.Polar) {
         const double hourAngle = 15.0 * (static_cast<double>(t) - 12.0) * kDegToRad;
-        float sinAltitude = static_cast<float>(sinDelta * sinPhi + cosDelta * cosPhi * std::cos(hourAngle));
+        float sinAltitude =
+            static_cast<float>(day.SinDelta * day.SinPhi + day.CosDelta * day.CosPhi * std::cos(hourAngle));
         position.Altitude = ArcSen(sinAltitude);
     }
-    float cosAzimuth = static_cast<float>(
-        cosPhi * sinDelta + std::tan(latitudeRad) * std::tan(declinationRad) * sinPhi * cosDelta);
+    float cosAzimuth =
+        static_cast<float>(day.CosPhi * day.SinDelta + day.TanPhi * day.TanDelta * day.SinPhi * day.CosDelta);
     position.Azimuth = ArcCos(cosAzimuth);
     return position;
 }

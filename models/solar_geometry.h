@@ -45,4 +45,14 @@ struct SkyPosition {
 // times use the hour angle, afternoon azimuths mirrored to the west.
 SkyPosition SunPosition(float t, double declinationRad, double latitudeRad, float sunrise);
 
+// The trigonometric terms of one day at one latitude, for callers that ask
+// for many positions of the same day; the result is the same as above.
+struct SunDayTerms {
+    SunDayTerms(double declinationRad, double latitudeRad);
+    double SinPhi, CosPhi, TanPhi;
+    double SinDelta, CosDelta, TanDelta;
+    bool Polar;  // beyond 66 degrees of latitude
+};
+SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise);
+
 }  // namespace klimora
