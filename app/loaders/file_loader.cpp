@@ -1,6 +1,7 @@
 #include "app/loaders/file_loader.h"
 
 #include "app/loaders/bioclimatic_redraw.h"
+#include "app/loaders/panel_redraws.h"
 #include "data/epw_reader.h"
 
 namespace klimora {
@@ -26,12 +27,22 @@ void DrawBioclimaticChart(Workspace& workspace, ChartSet& charts) {
     PlotBioclimaticHoursAndTable(workspace, charts);
 }
 
+// A new year opens on the wind rose of the whole year.
+void DrawWindRoseOfTheYear(Workspace& workspace, ChartSet& charts) {
+    charts.WindRose.MonthSelector = 13;
+    workspace.State.WindMonth = 13;
+    DrawWindRosePanel(workspace, charts);
+}
+
 }  // namespace
 
 bool LoadWeatherFile(Workspace& workspace, ChartSet& charts, const std::filesystem::path& file) {
     if (!ReadYear(workspace, file)) return false;
     ClearPanelsOfTheOldYear(charts);
     DrawBioclimaticChart(workspace, charts);
+    DrawWindRoseOfTheYear(workspace, charts);
+    // Panel 1 comes after the weekly typical day.
+    DrawPanelOne(workspace, charts);
     return true;
 }
 

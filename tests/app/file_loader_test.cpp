@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/loaders/bioclimatic_redraw.h"
 #include "data/startup.h"
@@ -39,6 +40,41 @@ TEST(FileLoader, DrawsTheBioclimaticChartOfARealYear) {
     // Heating dominates in Munich: the first row of the table is highlighted.
     EXPECT_GT(chart.StrategyPercent[1], 30.0F);
     EXPECT_EQ(LargestStrategies(chart.StrategyPercent)[0], 1);
+}
+
+int PixelsOf(const ChartCanvas& panel, Colour colour) {
+    int count = 0;
+    for (int y = 0; y < kChartPanelHeight - 2 * kPanelFrame; ++y) {
+        for (int x = 0; x < kChartPanelWidth - 2 * kPanelFrame; ++x) count += panel.Point(x, y) == colour;
+    }
+    return count;
+}
+
+// Panel 1 shows the chart of the selected chart-1 option, known by the
+// colour only it uses; the wind rose opens on the whole year.
+TEST(FileLoader, DrawsTheYearsWindRoseAndTheSelectedPanelOneChart) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    struct Case {
+        PanelOneChart Option;
+        Colour OwnColour;  // monthly grey bars, daily dark-red bars, orange irradiation
+    };
+    for (const Case& c : std::vector<Case>{{PanelOneChart::MonthlyMeans, RGB(200, 200, 200)},
+                                           {PanelOneChart::DailyTemperatureRange, RGB(200, 0, 0)},
+                                           {PanelOneChart::DailyHumidityRange, RGB(255, 0, 0)},
+                                           {PanelOneChart::DailyIrradiation, RGB(255, 100, 0)}}) {
+        Loaded l;
+        l.charts->PanelOne = c.Option;
+        l.charts->WindRose.MonthSelector = 4;
+        ASSERT_TRUE(LoadWeatherFile(*l.workspace, *l.charts, MunichFile()));
+        const ChartCanvas& panelOne = l.charts->Panels[ChartSet::kMonthlyPanel];
+        EXPECT_GT(PixelsOf(panelOne, c.OwnColour), 300) << static_cast<int>(c.Option);
+        if (c.Option != PanelOneChart::MonthlyMeans) {
+            EXPECT_EQ(PixelsOf(panelOne, RGB(200, 200, 200)), 0) << static_cast<int>(c.Option);
+        }
+        EXPECT_EQ(l.workspace->State.WindMonth, 13);
+        EXPECT_EQ(l.charts->WindRose.MonthSelector, 13);
+        EXPECT_TRUE(l.charts->WindRose.MonthSelectorVisible);
+    }
 }
 
 TEST(FileLoader, ARejectedFileLeavesTheYearAndTheChartsAsTheyWere) {

@@ -18,11 +18,14 @@ const std::array kCommands{
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
             &RunStats},
     Command{
-        "render", "render FILE.epw --out DIR [--elevation M] [--periods LIST]",
-        "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png),\n"
-        "      then prints the ten strategy percentages as CSV. --elevation redraws the bioclimatic chart\n"
-        "      at another elevation (0..5000 m); --periods lists the checked period boxes: 1..4 the\n"
-        "      quarters, 5 the whole year (default 1,2,3,4,5), or 'none' for the chart alone.",
+        "render", "render FILE.epw --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] [--month N]",
+        "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png,\n"
+        "      wind-rose.png, dbt-rh.png), then prints the ten strategy percentages as CSV. --elevation\n"
+        "      redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists the checked\n"
+        "      period boxes: 1..4 the quarters, 5 the whole year (default 1,2,3,4,5), or 'none' for the\n"
+        "      chart alone. --panel1 chooses the temperature and humidity chart: monthly (default),\n"
+        "      dbt-range, rh-range or irradiation. --month chooses the wind rose's month, 1..12 or 13\n"
+        "      for the year (default).",
         &RunRender},
 };
 

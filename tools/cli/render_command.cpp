@@ -8,6 +8,7 @@
 
 #include "app/loaders/bioclimatic_redraw.h"
 #include "app/loaders/file_loader.h"
+#include "app/loaders/panel_redraws.h"
 #include "data/startup.h"
 #include "tools/cli/render_command.h"
 
@@ -19,7 +20,32 @@ struct RenderOptions {
     std::filesystem::path OutDir;
     std::optional<double> Elevation;
     std::optional<std::array<bool, kSeasonCount + 1>> Periods;
+    PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
+    int WindMonth = 13;
 };
+
+// The chart-1 options that --panel1 names.
+constexpr std::array<std::pair<std::string_view, PanelOneChart>, 4> kPanelOneNames{{
+    {"monthly", PanelOneChart::MonthlyMeans},
+    {"dbt-range", PanelOneChart::DailyTemperatureRange},
+    {"rh-range", PanelOneChart::DailyHumidityRange},
+    {"irradiation", PanelOneChart::DailyIrradiation},
+}};
+
+std::optional<PanelOneChart> ParsePanelOne(const std::string& text) {
+    for (const auto& [name, chart] : kPanelOneNames) {
+        if (text == name) return chart;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseMonth(const std::string& text) {
+    int month = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), month);
+    if (error != std::errc() || end != text.data() + text.size() || month < 1 || month > 13)
+        return std::nullopt;
+    return month;
+}
 
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0.0;
@@ -68,6 +94,23 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
                           << arguments[i] << "'\n";
                 return std::nullopt;
             }
+        } else if (argument == "--panel1" && hasValue) {
+            const std::optional<PanelOneChart> chart = ParsePanelOne(arguments[++i]);
+            if (!chart) {
+                std::cerr
+                    << "klimora-cli render: --panel1 takes monthly, dbt-range, rh-range or irradiation, not '"
+                    << arguments[i] << "'\n";
+                return std::nullopt;
+            }
+            options.PanelOne = *chart;
+        } else if (argument == "--month" && hasValue) {
+            const std::optional<int> month = ParseMonth(arguments[++i]);
+            if (!month) {
+                std::cerr << "klimora-cli render: --month takes 1..12, or 13 for the year, not '"
+                          << arguments[i] << "'\n";
+                return std::nullopt;
+            }
+            options.WindMonth = *month;
         } else if (options.File.empty() && !argument.starts_with("--")) {
             options.File = argument;
         } else {
@@ -109,6 +152,7 @@ int RunRender(std::span<const std::string> arguments) {
     StartUp(*workspace);
     auto charts = std::make_unique<ChartSet>();
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;
+    charts->PanelOne = options->PanelOne;
     workspace->State.SeasonCount = CountCheckedPeriods(charts->Bioclimatic);
     if (!LoadWeatherFile(*workspace, *charts, options->File)) {
         std::cerr << workspace->State.MessageText() << "\n";
@@ -118,10 +162,17 @@ int RunRender(std::span<const std::string> arguments) {
         SetElevation(workspace->Year, *options->Elevation);
         ApplyBioclimaticOptions(*workspace, *charts);
     }
+    if (options->WindMonth != 13) {
+        charts->WindRose.MonthSelector = static_cast<std::int16_t>(options->WindMonth);
+        DrawWindRosePanel(*workspace, *charts);
+    }
     std::error_code error;
     std::filesystem::create_directories(options->OutDir, error);
-    if (!SavePanel(charts->Panels[ChartSet::kBioclimaticPanel], options->OutDir / "bioclimatic.png"))
-        return 1;
+    for (const auto& [panel, name] : {std::pair{ChartSet::kBioclimaticPanel, "bioclimatic.png"},
+                                      std::pair{ChartSet::kWindRosePanel, "wind-rose.png"},
+                                      std::pair{ChartSet::kMonthlyPanel, "dbt-rh.png"}}) {
+        if (!SavePanel(charts->Panels[panel], options->OutDir / name)) return 1;
+    }
     PrintPercentages(*workspace, *charts);
     return 0;
 }
