@@ -67,6 +67,11 @@ double IrradiationY(double kilowattHours) {
     return 382 - 280 * kilowattHours;
 }
 
+// The x of a day of the year 1..365.
+double DailyX(int dayOfYear) {
+    return kPlotLeft + kPixelsPerDay * dayOfYear;
+}
+
 double MonthStartX(const ConstantTables& tables, int month) {
     return month > 12 ? kPlotRight : kPlotLeft + kPixelsPerDay * tables.MonthStart[month];
 }

@@ -23,9 +23,6 @@ struct DailyTemperatureAxis {
 
 DailyTemperatureAxis DailyAxisOf(const ClimateYear& year);
 
-// The x of a day of the year 1..365.
-double DailyX(int dayOfYear);
-
 // Clears the panel and draws one bar per day for the given kind: the daily
 // dry-bulb temperature range, the daily humidity range, or the daily
 // maximum of global irradiation with its direct share.
