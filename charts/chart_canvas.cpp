@@ -57,9 +57,16 @@ QRgb ChartCanvas::PenColour(std::optional<Colour> colour) const {
     return ToQRgb(colour.value_or(ForeColor));
 }
 
+void ChartCanvas::BeginPixelWrites() {
+    // bits() detaches the image should a copy of it still share its pixels,
+    // so the cached pointer never writes into someone else's image.
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    drawable_ = reinterpret_cast<QRgb*>(image_.bits()) + kPanelFrame * stride_ + kPanelFrame;
+}
+
 void ChartCanvas::SetPixel(int x, int y, QRgb rgb) {
     if (x < 0 || y < 0 || x >= width_ - 2 * kPanelFrame || y >= height_ - 2 * kPanelFrame) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y + kPanelFrame))[x + kPanelFrame] = rgb;
+    DrawableRow(y)[x] = rgb;
 }
 
 void ChartCanvas::DrawHorizontalRun(int x1, int x2, int y, QRgb rgb) {
@@ -67,7 +74,7 @@ void ChartCanvas::DrawHorizontalRun(int x1, int x2, int y, QRgb rgb) {
     const int first = std::max(x1, 0);
     const int last = std::min(x2, width_ - 2 * kPanelFrame - 1);
     if (first > last) return;
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y + kPanelFrame)) + kPanelFrame;
+    QRgb* row = DrawableRow(y);
     std::fill(row + first, row + last + 1, rgb);
 }
 
@@ -138,6 +145,7 @@ void ChartCanvas::Cls() {
 }
 
 void ChartCanvas::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    BeginPixelWrites();
     DrawSegment(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2), PenColour(colour));
     CurrentX = x2;
     CurrentY = y2;
@@ -148,6 +156,7 @@ void ChartCanvas::LineTo(float x2, float y2, std::optional<Colour> colour) {
 }
 
 void ChartCanvas::Box(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    BeginPixelWrites();
     const QRgb rgb = PenColour(colour);
     const int left = ToPixel(x1), top = ToPixel(y1), right = ToPixel(x2), bottom = ToPixel(y2);
     DrawSegment(left, top, right, top, rgb);
@@ -159,6 +168,7 @@ void ChartCanvas::Box(float x1, float y1, float x2, float y2, std::optional<Colo
 }
 
 void ChartCanvas::FilledBox(float x1, float y1, float x2, float y2, Colour colour) {
+    BeginPixelWrites();
     const int left = std::min(ToPixel(x1), ToPixel(x2));
     const int right = std::max(ToPixel(x1), ToPixel(x2));
     const int top = std::min(ToPixel(y1), ToPixel(y2));
@@ -170,12 +180,14 @@ void ChartCanvas::FilledBox(float x1, float y1, float x2, float y2, Colour colou
 }
 
 void ChartCanvas::PSet(float x, float y, std::optional<Colour> colour) {
+    BeginPixelWrites();
     StampDot(ToPixel(x), ToPixel(y), PenColour(colour));
     CurrentX = x;
     CurrentY = y;
 }
 
 void ChartCanvas::Circle(float x, float y, float radius) {
+    BeginPixelWrites();
     // Midpoint circle: eight symmetric points per step. A dotted one-pixel
     // pen keeps every other step.
     const int cx = ToPixel(x), cy = ToPixel(y);
@@ -206,7 +218,8 @@ void ChartCanvas::Circle(float x, float y, float radius) {
 Colour ChartCanvas::Point(float x, float y) const {
     const int px = ToPixel(x), py = ToPixel(y);
     if (px < 0 || py < 0 || px >= width_ - 2 * kPanelFrame || py >= height_ - 2 * kPanelFrame) return -1;
-    return FromQRgb(image_.pixel(px + kPanelFrame, py + kPanelFrame));
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(py + kPanelFrame));
+    return FromQRgb(row[px + kPanelFrame]);
 }
 
 QFont ChartCanvas::CurrentFont() const { return ChartFont(FontSize, FontBold); }

@@ -72,11 +72,17 @@ private:
     void DrawSegment(int x1, int y1, int x2, int y2, QRgb rgb);
     void DrawHorizontalRun(int x1, int x2, int y, QRgb rgb);
     QRgb PenColour(std::optional<Colour> colour) const;
+    // Start of the drawable row y, for direct writes. Valid until the next
+    // public operation; BeginPixelWrites refreshes it.
+    QRgb* DrawableRow(int y) { return drawable_ + static_cast<qsizetype>(y) * stride_; }
+    void BeginPixelWrites();
 
     int width_;
     int height_;
     QImage image_;
     QImage picture_;
+    QRgb* drawable_ = nullptr;  // pixel (0, 0) of the drawable area
+    qsizetype stride_ = 0;      // pixels per image row
 };
 
 // Converts between the integer colour of the charts and Qt's pixel value.
