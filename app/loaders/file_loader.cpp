@@ -3,6 +3,7 @@
 #include "app/loaders/bioclimatic_redraw.h"
 #include "app/loaders/panel_redraws.h"
 #include "data/epw_reader.h"
+#include "data/typical_day.h"
 
 namespace klimora {
 namespace {
@@ -41,8 +42,10 @@ bool LoadWeatherFile(Workspace& workspace, ChartSet& charts, const std::filesyst
     ClearPanelsOfTheOldYear(charts);
     DrawBioclimaticChart(workspace, charts);
     DrawWindRoseOfTheYear(workspace, charts);
-    // Panel 1 comes after the weekly typical day.
+    ComputeWeeklyTypicalDay(workspace.Year, workspace.State, workspace.Tables);
     DrawPanelOne(workspace, charts);
+    // The import ends as the Apply button of the solar options does.
+    ApplySolarOptions(workspace, charts);
     return true;
 }
 

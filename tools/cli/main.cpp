@@ -18,14 +18,16 @@ const std::array kCommands{
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
             &RunStats},
     Command{
-        "render", "render FILE.epw --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] [--month N]",
+        "render",
+        "render FILE.epw --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] [--month N] [--half H]",
         "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png,\n"
-        "      wind-rose.png, dbt-rh.png), then prints the ten strategy percentages as CSV. --elevation\n"
-        "      redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists the checked\n"
-        "      period boxes: 1..4 the quarters, 5 the whole year (default 1,2,3,4,5), or 'none' for the\n"
-        "      chart alone. --panel1 chooses the temperature and humidity chart: monthly (default),\n"
+        "      wind-rose.png, dbt-rh.png, solar.png), then prints the ten strategy percentages as CSV.\n"
+        "      --elevation redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists\n"
+        "      the checked period boxes: 1..4 the quarters, 5 the whole year (default 1,2,3,4,5), or 'none'\n"
+        "      for the chart alone. --panel1 chooses the temperature and humidity chart: monthly (default),\n"
         "      dbt-range, rh-range or irradiation. --month chooses the wind rose's month, 1..12 or 13\n"
-        "      for the year (default).",
+        "      for the year (default). --half chooses the solar chart's half-year: 1 December to June\n"
+        "      (default) or 2 June to December.",
         &RunRender},
 };
 

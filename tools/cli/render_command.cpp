@@ -22,6 +22,7 @@ struct RenderOptions {
     std::optional<std::array<bool, kSeasonCount + 1>> Periods;
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
     int WindMonth = 13;
+    int SolarHalf = 1;
 };
 
 // The chart-1 options that --panel1 names.
@@ -111,6 +112,15 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
                 return std::nullopt;
             }
             options.WindMonth = *month;
+        } else if (argument == "--half" && hasValue) {
+            const std::string& half = arguments[++i];
+            if (half != "1" && half != "2") {
+                std::cerr
+                    << "klimora-cli render: --half takes 1 (December to June) or 2 (June to December), not '"
+                    << half << "'\n";
+                return std::nullopt;
+            }
+            options.SolarHalf = half == "1" ? 1 : 2;
         } else if (options.File.empty() && !argument.starts_with("--")) {
             options.File = argument;
         } else {
@@ -153,6 +163,7 @@ int RunRender(std::span<const std::string> arguments) {
     auto charts = std::make_unique<ChartSet>();
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;
     charts->PanelOne = options->PanelOne;
+    charts->Solar.HalfYear = options->SolarHalf;
     workspace->State.SeasonCount = CountCheckedPeriods(charts->Bioclimatic);
     if (!LoadWeatherFile(*workspace, *charts, options->File)) {
         std::cerr << workspace->State.MessageText() << "\n";
@@ -168,9 +179,10 @@ int RunRender(std::span<const std::string> arguments) {
     }
     std::error_code error;
     std::filesystem::create_directories(options->OutDir, error);
-    for (const auto& [panel, name] : {std::pair{ChartSet::kBioclimaticPanel, "bioclimatic.png"},
-                                      std::pair{ChartSet::kWindRosePanel, "wind-rose.png"},
-                                      std::pair{ChartSet::kMonthlyPanel, "dbt-rh.png"}}) {
+    for (const auto& [panel, name] :
+         {std::pair{ChartSet::kBioclimaticPanel, "bioclimatic.png"},
+          std::pair{ChartSet::kWindRosePanel, "wind-rose.png"},
+          std::pair{ChartSet::kMonthlyPanel, "dbt-rh.png"}, std::pair{ChartSet::kSolarPanel, "solar.png"}}) {
         if (!SavePanel(charts->Panels[panel], options->OutDir / name)) return 1;
     }
     PrintPercentages(*workspace, *charts);
