@@ -115,6 +115,18 @@ std::optional<CountryNumber> FindInRegion(int region, std::string_view code) {
     return std::nullopt;
 }
 
+// Some files carry the country's name ("New Zealand") where the code
+// belongs: the code of the first catalogue country of that name, otherwise
+// the field as it is.
+std::string_view CodeOfCountryName(std::string_view field) {
+    for (const RegionEntry& region : kRegions) {
+        for (const CountryEntry& country : region.Countries) {
+            if (country.Name == field) return country.Code;
+        }
+    }
+    return field;
+}
+
 }  // namespace
 
 std::span<const RegionEntry> Regions() {
@@ -134,6 +146,7 @@ void FillRegionTables(StationCatalogue& catalogue) {
 }
 
 std::optional<CountryNumber> FindCatalogueCountry(std::string_view code, double longitude) {
+    code = CodeOfCountryName(code);
     if (code == "ROU") code = "ROM";
     if (code == "RUS")
         return FindInRegion(longitude > kRussiaAsiaFromLongitude ? kAsiaRegion : kEuropeRegion, code);

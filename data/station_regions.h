@@ -39,8 +39,9 @@ struct CountryNumber {
 
 // The catalogue country of a station from the three-letter country code of a
 // weather file and the station's longitude (Russia east of 60 E belongs to
-// Asia, otherwise to Europe; Romania's ROU is the catalogue's ROM). Empty for
-// a country the catalogue does not hold.
+// Asia, otherwise to Europe; Romania's ROU is the catalogue's ROM; a
+// country's catalogue name in place of its code is taken too). Empty for a
+// country the catalogue does not hold.
 std::optional<CountryNumber> FindCatalogueCountry(std::string_view code, double longitude);
 
 }  // namespace klimora

@@ -125,7 +125,7 @@ Fault WriteImage(const StationDataImage& image, const QString& path) {
         }
     }
     QImageWriter writer(path, "png");
-    writer.setCompression(9);
+    writer.setQuality(0);  // the smallest file: zlib at its highest level
     if (!writer.write(picture)) return Text(path) + ": " + Text(writer.errorString());
     return std::nullopt;
 }

@@ -44,10 +44,11 @@ TEST(StationNaming, CountryCodesMapToCatalogueRegionsAndCountries) {
         int country;
     };
     const Case cases[] = {
-        {"DZA", 3.0, 1, 1},   {"ZWE", 31.0, 1, 12},  {"RUS", 37.6, 7, 24},  {"RUS", 60.0, 7, 24},
-        {"RUS", 60.1, 2, 15}, {"RUS", 135.0, 2, 15}, {"ROU", 26.1, 7, 23},  {"ROM", 26.1, 7, 23},
-        {"PRK", 125.7, 2, 8}, {"KOR", 127.0, 2, 7},  {"USA", -100, 4, 3},   {"VIR", -64.9, 4, 4},
-        {"PRI", -66.0, 5, 8}, {"GBR", -0.1, 7, 34},  {"VNM", 105.8, 2, 22}, {"URY", -56.2, 3, 9},
+        {"DZA", 3.0, 1, 1},           {"ZWE", 31.0, 1, 12},     {"RUS", 37.6, 7, 24},   {"RUS", 60.0, 7, 24},
+        {"RUS", 60.1, 2, 15},         {"RUS", 135.0, 2, 15},    {"ROU", 26.1, 7, 23},   {"ROM", 26.1, 7, 23},
+        {"PRK", 125.7, 2, 8},         {"KOR", 127.0, 2, 7},     {"USA", -100, 4, 3},    {"VIR", -64.9, 4, 4},
+        {"New Zealand", 170.5, 6, 7}, {"Russia", 131.9, 2, 15}, {"Korea", 127.0, 2, 7}, {"PRI", -66.0, 5, 8},
+        {"GBR", -0.1, 7, 34},         {"VNM", 105.8, 2, 22},    {"URY", -56.2, 3, 9},
     };
     for (const Case& c : cases) {
         const auto found = FindCatalogueCountry(c.code, c.longitude);
@@ -55,7 +56,7 @@ TEST(StationNaming, CountryCodesMapToCatalogueRegionsAndCountries) {
         EXPECT_EQ(found->Region, c.region) << c.code << " " << c.longitude;
         EXPECT_EQ(found->Country, c.country) << c.code << " " << c.longitude;
     }
-    for (const std::string_view code : {"MMR", "UMI", "", "usa", "XXX"}) {
+    for (const std::string_view code : {"MMR", "UMI", "", "usa", "XXX", "new zealand"}) {
         EXPECT_FALSE(FindCatalogueCountry(code, 0.0).has_value()) << code;
     }
 }

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "data/startup.h"
 #include "data/station_catalogue.h"
 #include "data/station_decoding.h"
 #include "data/station_packing.h"
+#include "data/station_regions.h"
 #include "data/station_resources.h"
 #include "tests/support/test_paths.h"
 
@@ -145,6 +147,32 @@ TEST(StationResources, CrLfNamesAreReadWithoutTheCarriageReturn) {
     LoadStationDatabase(*database, folder);
     ASSERT_TRUE(database->Available) << database->LoadError;
     EXPECT_EQ(database->Catalogue.StationName[3], "C");
+}
+
+// Start-up loads the database built into the program: every station sits in
+// a country range of its own group, and every country's range is empty or
+// holds only its stations.
+TEST(StationResources, StartUpLoadsTheBuiltInDatabase) {
+    auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    const StationDatabase& database = workspace->Database;
+    ASSERT_TRUE(database.Available) << database.LoadError;
+    const StationCatalogue& catalogue = database.Catalogue;
+    std::ifstream names(test::SourceDir() / "resources" / "db" / "station-names.txt");
+    int lines = 0;
+    for (std::string line; std::getline(names, line);) ++lines;
+    EXPECT_EQ(StationCount(catalogue), lines);
+    int covered = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        for (int c = 1; c <= catalogue.RegionCountries[r]; ++c) {
+            const StationRange range = CountryStations(catalogue, r, c);
+            for (int i = range.First; i <= range.Last; ++i) {
+                ASSERT_EQ(catalogue.StationGroup[i], 100 * r + c) << i;
+                ++covered;
+            }
+        }
+    }
+    EXPECT_EQ(covered, StationCount(catalogue));
 }
 
 }  // namespace

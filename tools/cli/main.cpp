@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/cli/command.h"
+#include "tools/cli/db_command.h"
 #include "tools/cli/render_command.h"
 #include "tools/cli/stats_command.h"
 
@@ -29,6 +30,11 @@ const std::array kCommands{
         "      for the year (default). --half chooses the solar chart's half-year: 1 December to June\n"
         "      (default) or 2 June to December.",
         &RunRender},
+    Command{"db", "db build --out DIR FILE.epw[.xz]... | db list",
+            "Builds the station database from weather files into DIR (four data images and the station\n"
+            "      names), printing one line per station and a summary; or lists the built-in database's\n"
+            "      stations as CSV (index, region, country code, name, latitude, longitude, elevation).",
+            &RunDb},
 };
 
 void PrintHelp(std::ostream& out) {

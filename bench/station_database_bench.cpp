@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/loaders/database_builder.h"
+#include "data/hourly_synthesis.h"
+#include "data/startup.h"
+#include "data/station_catalogue.h"
+#include "data/station_decoding.h"
+
+namespace klimora {
+namespace {
+
+// Picking a station decodes it and synthesises its 8760 hours.
+void BM_DecodeAndSynthesiseStation(benchmark::State& state) {
+    auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    if (!workspace->Database.Available) {
+        state.SkipWithError(workspace->Database.LoadError.c_str());
+        return;
+    }
+    const int count = StationCount(workspace->Database.Catalogue);
+    int station = 1;
+    for (auto _ : state) {
+        DecodeStation(workspace->Database, workspace->Tables, station, workspace->Year);
+        SynthesiseHourlyYear(workspace->Year, workspace->State.Sun, workspace->Tables);
+        benchmark::DoNotOptimize(workspace->Year.HourRH[7][1][12]);
+        station = station % count + 1;
+    }
+}
+BENCHMARK(BM_DecodeAndSynthesiseStation)->Unit(benchmark::kMicrosecond);
+
+// The whole built-in database from every file of ../shared/db-sources.
+void BM_BuildWholeDatabase(benchmark::State& state) {
+    const std::filesystem::path sources = std::filesystem::path(KLIMORA_SHARED_DIR) / "db-sources";
+    if (!std::filesystem::is_directory(sources)) {
+        state.SkipWithError("../shared/db-sources absent");
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sources)) {
+        if (entry.path().extension() == ".xz") files.push_back(entry.path());
+    }
+    const auto out = std::filesystem::temp_directory_path() / "klimora-bench-db";
+    for (auto _ : state) {
+        DatabaseBuildReport report;
+        std::string error;
+        if (!BuildStationDatabase(files, QString::fromStdString(out.string()), report, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+    std::filesystem::remove_all(out);
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_BuildWholeDatabase)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace klimora
