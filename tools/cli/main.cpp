@@ -14,13 +14,14 @@ namespace {
 
 // Every subcommand; each lives in a file of its own beside this one.
 const std::array kCommands{
-    Command{"stats", "stats FILE.epw",
+    Command{"stats", "stats FILE.epw | stats --station NAME_OR_INDEX",
             "Reads an EPW weather file and prints, as CSV, its station header, the monthly temperature and\n"
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
             &RunStats},
     Command{
         "render",
-        "render FILE.epw --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] [--month N] [--half H]",
+        "render FILE.epw|--station NAME_OR_INDEX --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] "
+        "[--month N] [--half H]",
         "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png,\n"
         "      wind-rose.png, dbt-rh.png, solar.png), then prints the ten strategy percentages as CSV.\n"
         "      --elevation redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists\n"

@@ -9,14 +9,17 @@
 #include "app/loaders/bioclimatic_redraw.h"
 #include "app/loaders/file_loader.h"
 #include "app/loaders/panel_redraws.h"
+#include "app/loaders/station_loader.h"
 #include "data/startup.h"
 #include "tools/cli/render_command.h"
+#include "tools/cli/station_argument.h"
 
 namespace klimora::cli {
 namespace {
 
 struct RenderOptions {
     std::filesystem::path File;
+    std::string Station;  // a database station's name or index instead of a file
     std::filesystem::path OutDir;
     std::optional<double> Elevation;
     std::optional<std::array<bool, kSeasonCount + 1>> Periods;
@@ -79,6 +82,8 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--out" && hasValue) {
             options.OutDir = arguments[++i];
+        } else if (argument == "--station" && hasValue) {
+            options.Station = arguments[++i];
         } else if (argument == "--elevation" && hasValue) {
             options.Elevation = ParseNumber(arguments[++i]);
             if (!options.Elevation || *options.Elevation < kMinElevation ||
@@ -128,8 +133,8 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
             return std::nullopt;
         }
     }
-    if (options.File.empty() || options.OutDir.empty()) {
-        std::cerr << "klimora-cli render: needs a weather file and --out DIR\n";
+    if (options.File.empty() == options.Station.empty() || options.OutDir.empty()) {
+        std::cerr << "klimora-cli render: needs a weather file or --station NAME_OR_INDEX, and --out DIR\n";
         return std::nullopt;
     }
     return options;
@@ -153,6 +158,19 @@ void PrintPercentages(const Workspace& workspace, const ChartSet& charts) {
     }
 }
 
+// Loads the file, or the database station, with every chart drawn.
+bool LoadYear(Workspace& workspace, ChartSet& charts, const RenderOptions& options) {
+    if (!options.Station.empty()) {
+        const int station = StationFromArgument(workspace.Database, options.Station, std::cerr);
+        if (station == 0) return false;
+        if (LoadStation(workspace, charts, station)) return true;
+    } else if (LoadWeatherFile(workspace, charts, options.File)) {
+        return true;
+    }
+    std::cerr << workspace.State.MessageText() << "\n";
+    return false;
+}
+
 }  // namespace
 
 int RunRender(std::span<const std::string> arguments) {
@@ -165,10 +183,7 @@ int RunRender(std::span<const std::string> arguments) {
     charts->PanelOne = options->PanelOne;
     charts->Solar.HalfYear = options->SolarHalf;
     workspace->State.SeasonCount = CountCheckedPeriods(charts->Bioclimatic);
-    if (!LoadWeatherFile(*workspace, *charts, options->File)) {
-        std::cerr << workspace->State.MessageText() << "\n";
-        return 1;
-    }
+    if (!LoadYear(*workspace, *charts, *options)) return 1;
     if (options->Elevation) {
         SetElevation(workspace->Year, *options->Elevation);
         ApplyBioclimaticOptions(*workspace, *charts);

@@ -3,16 +3,37 @@
 #include <iostream>
 #include <memory>
 
+#include "app/loaders/station_loader.h"
+#include "charts/monthly_chart.h"
 #include "data/epw_reader.h"
 #include "data/startup.h"
 #include "data/text_lines.h"
 #include "data/year_statistics.h"
+#include "tools/cli/station_argument.h"
 
 namespace klimora::cli {
 
+namespace {
+
+// The statistics of a database station: its decoded year as the station
+// loader leaves it, with the monthly table derived from the daily series.
+int RunStationStats(const std::string& nameOrIndex) {
+    const auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    const int station = StationFromArgument(workspace->Database, nameOrIndex, std::cerr);
+    const auto charts = std::make_unique<ChartSet>();
+    if (station == 0 || !LoadStation(*workspace, *charts, station)) return 1;
+    DeriveMonthlyStatistics(workspace->Year, workspace->Tables);
+    WriteYearStatistics(std::cout, workspace->Year);
+    return 0;
+}
+
+}  // namespace
+
 int RunStats(std::span<const std::string> arguments) {
+    if (arguments.size() == 2 && arguments[0] == "--station") return RunStationStats(arguments[1]);
     if (arguments.size() != 1) {
-        std::cerr << "Usage: klimora-cli stats FILE.epw\n";
+        std::cerr << "Usage: klimora-cli stats FILE.epw | stats --station NAME_OR_INDEX\n";
         return 1;
     }
     const auto workspace = std::make_unique<Workspace>();
