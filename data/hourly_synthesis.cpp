@@ -45,21 +45,50 @@ DayExtremes ExtremesOfDay(const ClimateYear& year, int n) {
             std::abs(rhMax - rhMin)};
 }
 
+using DayShape = std::array<float, 25>;
+
+// The daily shape at hours 1..24 for a sunrise hour hs, the hours before
+// sunrise taken as the previous night's tail (t + 24).
+DayShape ShapeOfDay(int hs) {
+    DayShape shape{};
+    for (int h = 1; h <= 24; ++h) shape[h] = DailyShape(static_cast<float>(h < hs ? h + 24 : h), hs);
+    return shape;
+}
+
+// The shape depends only on the whole sunrise hour, so a year needs at most
+// 25 of them: each is computed once, when a day first needs it.
+class DayShapes {
+public:
+    const DayShape& ForSunrise(float sunrise) {
+        const int hs = FirstWholeHourFrom(sunrise);
+        if (hs < 0 || hs > 24) {
+            other_ = ShapeOfDay(hs);
+            return other_;
+        }
+        if (!known_[hs]) {
+            shapes_[hs] = ShapeOfDay(hs);
+            known_[hs] = true;
+        }
+        return shapes_[hs];
+    }
+
+private:
+    std::array<DayShape, 25> shapes_{};
+    std::array<bool, 25> known_{};
+    DayShape other_{};
+};
+
 // The hours of a day: temperature along the daily shape from the day's
-// minimum to its maximum, the hour before sunrise taken as the previous
-// night's tail (t + 24), then humidity from the same shape, with the warming
-// cubic between the coldest and the warmest hour (ties keep the earliest).
-void SynthesiseDay(const DayExtremes& day, float sunrise, std::array<float, 25>& dbt,
+// minimum to its maximum, then humidity from the same shape, with the
+// warming cubic between the coldest and the warmest hour (ties keep the
+// earliest).
+void SynthesiseDay(const DayExtremes& day, const DayShape& shape, std::array<float, 25>& dbt,
                    std::array<float, 25>& rh) {
-    const std::int16_t hs = FirstWholeHourFrom(sunrise);
-    std::array<float, 25> shape{};
     float lowest = 9999.0F;
     float highest = -9999.0F;
     int coldestHour = 0;
     int warmestHour = 0;
     for (int h = 1; h <= 24; ++h) {
-        const float t = static_cast<float>(h < hs ? h + 24 : h);
-        shape[h] = DailyShape(t, hs);
         const float temperature = static_cast<float>(day.Tmin + static_cast<double>(day.Trange) * shape[h]);
         if (temperature < lowest) {
             lowest = temperature;
@@ -85,11 +114,13 @@ void SynthesiseHourlyYear(ClimateYear& year, SolarState& sun, const ConstantTabl
         sun.DayOfYear = static_cast<std::int16_t>(n);
         ComputeDaySun(sun, tables.Declination, year.LatitudeRad);
     }
+    DayShapes shapes;
     int n = 0;
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= tables.MonthDays[m]; ++d) {
             ++n;
-            SynthesiseDay(ExtremesOfDay(year, n), sun.SunriseDay[n], year.HourDBT[m][d], year.HourRH[m][d]);
+            SynthesiseDay(ExtremesOfDay(year, n), shapes.ForSunrise(sun.SunriseDay[n]), year.HourDBT[m][d],
+                          year.HourRH[m][d]);
         }
     }
 }
