@@ -222,11 +222,21 @@ Colour ChartCanvas::Point(float x, float y) const {
     return FromQRgb(row[px + kPanelFrame]);
 }
 
-QFont ChartCanvas::CurrentFont() const { return ChartFont(FontSize, FontBold); }
+const ChartCanvas::FontCache& ChartCanvas::CurrentFontCache() const {
+    if (fontCache_.size != FontSize || fontCache_.bold != FontBold) {
+        fontCache_.size = FontSize;
+        fontCache_.bold = FontBold;
+        fontCache_.font = ChartFont(FontSize, FontBold);
+        fontCache_.metrics.emplace(fontCache_.font, &image_);
+    }
+    return fontCache_;
+}
+
+const QFont& ChartCanvas::CurrentFont() const { return CurrentFontCache().font; }
 
 void ChartCanvas::PrintText(const QString& text) {
-    const QFont font = CurrentFont();
-    const QFontMetricsF metrics(font, &image_);
+    const QFont& font = CurrentFontCache().font;
+    const QFontMetricsF& metrics = *CurrentFontCache().metrics;
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -245,11 +255,11 @@ void ChartCanvas::PrintText(const QString& text) {
 void ChartCanvas::PrintText(const QString& first, const QString& second) { PrintText(first + second); }
 
 float ChartCanvas::TextWidth(const QString& text) const {
-    return static_cast<float>(std::round(QFontMetricsF(CurrentFont(), &image_).horizontalAdvance(text)));
+    return static_cast<float>(std::round(CurrentFontCache().metrics->horizontalAdvance(text)));
 }
 
 float ChartCanvas::TextHeight(const QString& /*text*/) const {
-    return static_cast<float>(std::round(QFontMetricsF(CurrentFont(), &image_).height()));
+    return static_cast<float>(std::round(CurrentFontCache().metrics->height()));
 }
 
 }  // namespace klimora

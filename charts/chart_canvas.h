@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -63,7 +64,7 @@ public:
     const QImage& RetainedImage() const { return image_; }
 
     // The font that text is drawn with at the current FontSize and FontBold.
-    QFont CurrentFont() const;
+    const QFont& CurrentFont() const;
 
 private:
     void DrawFrame();
@@ -81,6 +82,17 @@ private:
     int height_;
     QImage image_;
     QImage picture_;
+    // The font and metrics of the last FontSize and FontBold used: building a
+    // QFont for every text call costs more than drawing the text.
+    struct FontCache {
+        float size = -1.0F;
+        bool bold = false;
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+    const FontCache& CurrentFontCache() const;
+    mutable FontCache fontCache_;
+
     QRgb* drawable_ = nullptr;  // pixel (0, 0) of the drawable area
     qsizetype stride_ = 0;      // pixels per image row
 };
