@@ -103,8 +103,9 @@ void AddWindHour(ClimateYear& year, int month, float direction, float speed, Sec
         year.WindSpeedTab[kWholeYear][sector] = Added(year.WindSpeedTab[kWholeYear][sector], speed);
     };
     // Besides sector 0, only the sector whose centre is nearest and its two
-    // neighbours can hold the direction.
-    const int nearest = static_cast<int>(std::floor(direction / 22.5 + 0.5));
+    // neighbours can hold the direction. Truncation rounds a negative
+    // direction up, which matters not: only sector 0 takes one.
+    const int nearest = static_cast<int>(direction / 22.5 + 0.5);
     addIfInSector(0);
     for (int sector = std::max(1, nearest - 1); sector <= std::min(kSectorCount - 1, nearest + 1); ++sector) {
         addIfInSector(sector);

@@ -135,32 +135,6 @@ int SplitLocationLine(std::string_view line, std::array<std::string_view, 11>& f
     return count;
 }
 
-bool ParseShortDecimal(std::string_view text, float& value) {
-    constexpr int kMaxDigits = 7;  // below 2^24, so exact as a float
-    constexpr std::array<float, kMaxDigits + 1> kPowersOfTen{1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
-    const bool negative = text.starts_with('-');
-    if (negative) text.remove_prefix(1);
-    std::int32_t digits = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    bool seenPoint = false;
-    for (const char c : text) {
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (c >= '0' && c <= '9' && digitCount < kMaxDigits) {
-            digits = digits * 10 + (c - '0');
-            ++digitCount;
-            fractionDigits += seenPoint ? 1 : 0;
-        } else {
-            return false;
-        }
-    }
-    if (digitCount == 0) return false;
-    const float magnitude = static_cast<float>(digits) / kPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 std::string TitleText(std::string_view field) {
     const std::string_view trimmed = TrimBlanks(field);
     return IsUtf8(trimmed) ? std::string(trimmed) : Latin1ToUtf8(trimmed);
