@@ -63,7 +63,7 @@ TEST(SolarChartGeometry, CentresTheHorizonLeftOfTheLegend) {
 }
 
 TEST(SolarChartFrame, HourLinesRunBetweenTheSolsticePathsInsideTheHorizonWithAfternoonMirrors) {
-    for (const float latitude : {0.0F, 23.45F, 48.14F, -33.9F, 60.0F, 70.0F, -70.0F}) {
+    for (const float latitude : {0.0F, 23.45F, 48.14F, -33.9F, 60.0F, 66.5F, 70.0F, -70.0F, 85.0F, -85.0F}) {
         auto workspace = StartedAt(latitude, 1);
         ChartCanvas canvas;
         DrawSolarChartFrame(*workspace, canvas);  // ends at polar latitudes too

@@ -45,7 +45,7 @@ TEST(SolarOverlay, TemperaturesBeyondTheRangeTakeTheEndClassesMorningAndAfternoo
     };
     const Case cases[] = {{-40.0F, 45.0F, kColdestClass, kWarmestClass},
                           {45.0F, -40.0F, kWarmestClass, kColdestClass}};
-    for (const float latitude : {38.7F, -33.9F, 0.0F}) {
+    for (const float latitude : {38.7F, -33.9F, 0.0F, 85.0F}) {
         for (const Case& c : cases) {
             auto workspace = TypicalDays(latitude, c.morning, c.afternoon);
             SolarOptions options = KeptRange("36", "0");
