@@ -1,14 +1,15 @@
 #include <QApplication>
+#include <QScreen>
 #include <memory>
 
 #include "app/main_window.h"
-#include "data/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     auto workspace = std::make_unique<klimora::Workspace>();
-    klimora::StartUp(*workspace);
     klimora::MainWindow window(*workspace);
+    // The window fills the screen also where no window manager maximises it.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

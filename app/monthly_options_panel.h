@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <array>
+
+#include "app/option_panel.h"
+
+namespace klimora {
+
+// The charts that chart panel 1 can show.
+enum class MonthlyPanelChart {
+    MonthlyMeans = 0,
+    DailyTemperatureRange = 1,
+    DailyHumidityRange = 2,
+    DailyIrradiation = 3,
+    WorldMap = 4,
+    MonthlyTypicalDay = 5,
+};
+
+// " Options for Picture 2": which chart panel 1 shows.
+class MonthlyOptionsPanel : public OptionPanel {
+    Q_OBJECT
+
+public:
+    static constexpr int kOptionCount = 6;
+    static constexpr int kLabelCount = 7;
+
+    explicit MonthlyOptionsPanel(QWidget* parent);
+
+    MonthlyPanelChart Selected() const;
+    void Select(int option);
+    // The last option the user clicked, kept across "Import file".
+    int LastChosen() const { return lastChosen_; }
+    // The three daily-range charts need hourly irradiance, which a database
+    // year lacks: they are disabled after a station load.
+    void SetDailyChartsEnabled(bool enabled);
+
+    QRadioButton* Option(int index) const { return options_[index]; }
+    ClickableLabel* Label(int index) const { return labels_[index]; }
+
+private:
+    QButtonGroup* group_;
+    std::array<QRadioButton*, kOptionCount> options_{};
+    std::array<ClickableLabel*, kLabelCount> labels_{};
+    int lastChosen_ = 0;
+};
+
+}  // namespace klimora

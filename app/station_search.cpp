@@ -1,0 +1,78 @@
+#include "app/station_search.h"
+
+namespace klimora {
+namespace {
+
+bool StartsWithLetter(const std::string& name, QChar key) {
+    const QString text = QString::fromStdString(name);
+    return !text.isEmpty() && text.at(0).toUpper() == key.toUpper();
+}
+
+}  // namespace
+
+QStringList CountryItems(const StationCatalogue& catalogue, int region) {
+    QStringList items;
+    for (int country = 1; country <= catalogue.RegionCountries[region]; ++country) {
+        items << QString::fromStdString(catalogue.CountryCode[region][country] + ") " +
+                                        catalogue.CountryName[region][country]);
+    }
+    return items;
+}
+
+StationRange StationsOf(const StationCatalogue& catalogue, int region, int country) {
+    if (region < 1 || region >= static_cast<int>(catalogue.FirstStation.size()) || country < 1 ||
+        country >= static_cast<int>(catalogue.FirstStation[region].size())) {
+        return {};
+    }
+    const int first = catalogue.FirstStation[region][country];
+    const int last = catalogue.LastStation[region][country];
+    const int stationCount = static_cast<int>(catalogue.StationName.size()) - 1;
+    if (first < 1 || last > stationCount) return {};
+    return {first, last};
+}
+
+QStringList StationItems(const StationCatalogue& catalogue, int region, int country) {
+    QStringList items;
+    const StationRange range = StationsOf(catalogue, region, country);
+    for (int station = range.First; station <= range.Last; ++station) {
+        items << QStringLiteral(" ") + QString::fromStdString(catalogue.StationName[station]);
+    }
+    return items;
+}
+
+std::optional<int> StationTypingSearch::Press(QChar key, const StationCatalogue& catalogue,
+                                              StationRange stations, int selected) {
+    const QChar upper = key.toUpper();
+    if (upper.unicode() <= 64 || upper.unicode() > 122 || stations.Empty()) return std::nullopt;
+    if (lastMatch_ == 0) return FirstMatch(upper, catalogue, stations);
+    return NextMatch(upper, catalogue, stations, selected);
+}
+
+std::optional<int> StationTypingSearch::FirstMatch(QChar key, const StationCatalogue& catalogue,
+                                                   StationRange stations) {
+    for (int station = stations.First; station <= stations.Last; ++station) {
+        if (StartsWithLetter(catalogue.StationName[station], key)) {
+            lastMatch_ = station;
+            firstMatchPosition_ = station - stations.First;
+            run_ = 1;
+            return firstMatchPosition_;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> StationTypingSearch::NextMatch(QChar key, const StationCatalogue& catalogue,
+                                                  StationRange stations, int selected) {
+    // The candidate is the station after the current run; past the end of
+    // the country's list the search starts again from the first match.
+    const int candidate = lastMatch_ + run_;
+    if (candidate <= stations.Last && StartsWithLetter(catalogue.StationName[candidate], key) &&
+        selected + 1 < stations.Count()) {
+        ++run_;
+        return selected + 1;
+    }
+    run_ = 1;
+    return firstMatchPosition_;
+}
+
+}  // namespace klimora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace klimora {
+
+// Where the window's pieces stand, in pixels of the desk that carries them.
+// The two panel columns are centred on the screen, 10 pixels apart.
+struct WindowLayout {
+    static constexpr int kPanelTop = 11;
+    static constexpr int kLowerPanelTop = 435;
+    static constexpr int kColumnStep = 632;
+    static constexpr int kOptionPanelTop = 104;
+    static constexpr int kToolbarButtonWidth = 30;
+    static constexpr int kToolbarButtonHeight = 96;
+    // The desk must keep the toolbar buttons of the left column visible.
+    static constexpr int kMinimumColumnLeft = 41;
+
+    int ColumnLeft = 0;  // L, the left edge of panels 0 and 1
+
+    // L = W / 2 - 5 - 622 for a screen W pixels wide, W = width in twips / ScaleY.
+    static WindowLayout ForScreen(double screenWidthTwips, double scaleY);
+
+    int CentreLine() const { return ColumnLeft + 627; }
+    QPoint PanelOrigin(int panel) const;
+    QPoint ToolbarButtonOrigin(int button) const;
+    // The left edge of a dialog or option panel centred on the centre line.
+    int CentredLeft(int width) const;
+    // The size the desk needs to show every panel and toolbar button.
+    QSize DeskSize() const;
+};
+
+// Where the enlarged picture of a chart panel stands on a form of the given
+// size in pixels: the panel scaled to 90 % of the largest size that fits.
+QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY);
+
+}  // namespace klimora
