@@ -82,7 +82,7 @@ bool StationPicker::eventFilter(QObject* watched, QEvent* event) {
 void StationPicker::PressStationKey(QChar key) {
     const AppState& state = workspace_.State;
     const StationCatalogue& catalogue = workspace_.Database.Catalogue;
-    const StationRange range = StationsOf(catalogue, state.RegionNo, state.CountryNo);
+    const StationRange range = CountryStations(catalogue, state.RegionNo, state.CountryNo);
     const auto position = search_.Press(key, catalogue, range, stations_->currentRow());
     if (position) stations_->setCurrentRow(*position);
 }

@@ -19,21 +19,10 @@ QStringList CountryItems(const StationCatalogue& catalogue, int region) {
     return items;
 }
 
-StationRange StationsOf(const StationCatalogue& catalogue, int region, int country) {
-    if (region < 1 || region >= static_cast<int>(catalogue.FirstStation.size()) || country < 1 ||
-        country >= static_cast<int>(catalogue.FirstStation[region].size())) {
-        return {};
-    }
-    const int first = catalogue.FirstStation[region][country];
-    const int last = catalogue.LastStation[region][country];
-    const int stationCount = static_cast<int>(catalogue.StationName.size()) - 1;
-    if (first < 1 || last > stationCount) return {};
-    return {first, last};
-}
-
 QStringList StationItems(const StationCatalogue& catalogue, int region, int country) {
     QStringList items;
-    const StationRange range = StationsOf(catalogue, region, country);
+    const StationRange range = CountryStations(catalogue, region, country);
+    if (range.Empty()) return items;
     for (int station = range.First; station <= range.Last; ++station) {
         items << QStringLiteral(" ") + QString::fromStdString(catalogue.StationName[station]);
     }

@@ -3,22 +3,13 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/station_database.h"
+#include "data/station_catalogue.h"
 
 namespace klimora {
 
 // The items of the station picker's lists.
 QStringList CountryItems(const StationCatalogue& catalogue, int region);
 QStringList StationItems(const StationCatalogue& catalogue, int region, int country);
-
-// The global index range of a country's stations; empty when it has none.
-struct StationRange {
-    int First = 0;
-    int Last = -1;
-    bool Empty() const { return Last < First; }
-    int Count() const { return Empty() ? 0 : Last - First + 1; }
-};
-StationRange StationsOf(const StationCatalogue& catalogue, int region, int country);
 
 // The typing search of the station list. Typing a letter selects the first
 // station whose name starts with it; typing the same letter again steps to

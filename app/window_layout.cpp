@@ -11,7 +11,7 @@ WindowLayout WindowLayout::ForScreen(double screenWidthTwips, double scaleY) {
     const double screenWidth = screenWidthTwips / scaleY;
     const double left = screenWidth / 2.0 - 5.0 - kChartPanelWidth;
     WindowLayout layout;
-    layout.ColumnLeft = std::max(static_cast<int>(std::nearbyint(left)), kMinimumColumnLeft);
+    layout.ColumnLeft = std::max(static_cast<int>(std::nearbyint(left)), 0);
     return layout;
 }
 
@@ -22,7 +22,7 @@ QPoint WindowLayout::PanelOrigin(int panel) const {
 }
 
 QPoint WindowLayout::ToolbarButtonOrigin(int button) const {
-    const int left = button >= 2 ? ColumnLeft + 1260 : ColumnLeft - 36;
+    const int left = button >= 2 ? ColumnLeft + 1260 : std::max(ColumnLeft - 36, 0);
     const int top = button % 2 == 0 ? 51 : 475;
     return {left, top};
 }

@@ -15,16 +15,19 @@ struct WindowLayout {
     static constexpr int kOptionPanelTop = 104;
     static constexpr int kToolbarButtonWidth = 30;
     static constexpr int kToolbarButtonHeight = 96;
-    // The desk must keep the toolbar buttons of the left column visible.
-    static constexpr int kMinimumColumnLeft = 41;
 
     int ColumnLeft = 0;  // L, the left edge of panels 0 and 1
 
-    // L = W / 2 - 5 - 622 for a screen W pixels wide, W = width in twips / ScaleY.
+    // L = W / 2 - 5 - 622 for a screen W pixels wide, W = width in twips /
+    // ScaleY; a screen narrower than the grid puts the grid at the desk's
+    // left edge and the desk scrolls.
     static WindowLayout ForScreen(double screenWidthTwips, double scaleY);
 
     int CentreLine() const { return ColumnLeft + 627; }
     QPoint PanelOrigin(int panel) const;
+    // Buttons 0 and 1 stand left of the left column, 2 and 3 right of the
+    // right one; on a screen too narrow for them the left ones keep to the
+    // desk's left edge.
     QPoint ToolbarButtonOrigin(int button) const;
     // The left edge of a dialog or option panel centred on the centre line.
     int CentredLeft(int width) const;

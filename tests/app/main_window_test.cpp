@@ -1,0 +1,191 @@
+#include <QApplication>
+#include <QClipboard>
+
+#include "tests/app/window_fixture.h"
+
+namespace klimora {
+namespace {
+
+using test::WindowTest;
+
+TEST_F(WindowTest, StartsWithEmptyPanelsAndHiddenControls) {
+    EXPECT_EQ(Window().windowTitle(), "Klimora  -  Beta Version");
+    EXPECT_EQ(Space().State.SeasonCount, 5);
+    EXPECT_EQ(Space().State.ZoomState, 1);
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        EXPECT_FALSE(Window().Panel(panel)->isHidden());
+        EXPECT_EQ(Window().Panel(panel)->pos(), Window().Layout().PanelOrigin(panel));
+        EXPECT_EQ(Window().Panel(panel)->size(), QSize(622, 415));
+        EXPECT_TRUE(Window().ToolbarButtonAt(panel)->isHidden());
+        EXPECT_TRUE(Window().OptionPanelAt(panel)->isHidden());
+        // The drawable area is white: nothing is drawn before the first load.
+        EXPECT_EQ(Window().Charts().Panels[panel].Point(300, 200), kWhite);
+    }
+    EXPECT_TRUE(Window().MonthSelector()->isHidden());
+    EXPECT_TRUE(Window().Zoom()->isHidden());
+    EXPECT_TRUE(Window().Picker()->isHidden());
+    EXPECT_TRUE(Window().FileDialog()->isHidden());
+    EXPECT_EQ(Window().MonthlyOptions()->Selected(), MonthlyPanelChart::MonthlyMeans);
+}
+
+TEST_F(WindowTest, AlbedoListShowsEveryRowWithGrassOnTop) {
+    const QListWidget* list = Window().WindOptions()->AlbedoList();
+    ASSERT_EQ(list->count(), kAlbedoCount);
+    EXPECT_EQ(list->currentRow(), 11);
+    EXPECT_EQ(list->item(11)->text(), "  Grass ................................  0.24");
+    EXPECT_EQ(list->item(0)->text(), "  Fresh asphalt ...................  0.04");
+    EXPECT_FALSE(list->isEnabled());
+}
+
+TEST_F(WindowTest, BioclimaticCancelRestoresTheBoxesCheckedWhenOpened) {
+    BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
+    Window().PressToolbarButton(0);
+    ASSERT_FALSE(options->isHidden());
+    ClickBox(options->PeriodBox(1));
+    ClickBox(options->PeriodBox(5));
+    EXPECT_EQ(options->CheckedCount(), 3);
+    Click(options->CancelButton());
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_EQ(options->CheckedCount(), 5);
+    EXPECT_EQ(Space().State.SeasonCount, 5);
+
+    // Apply keeps the choice and counts it; the next Cancel returns to it.
+    Window().PressToolbarButton(0);
+    ClickBox(options->PeriodBox(2));
+    Click(options->ApplyButton());
+    EXPECT_EQ(Space().State.SeasonCount, 4);
+    Window().PressToolbarButton(0);
+    ClickBox(options->PeriodBox(3));
+    Click(options->CancelButton());
+    EXPECT_EQ(Space().State.SeasonCount, 4);
+    EXPECT_FALSE(options->PeriodBox(2)->isChecked());
+    EXPECT_TRUE(options->PeriodBox(3)->isChecked());
+}
+
+TEST_F(WindowTest, ChartOnlyToggleClearsAndRestoresThePeriodBoxes) {
+    BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
+    Window().OpenOptions(0);
+    ClickBox(options->PeriodBox(4));  // unchecked after the panel opened: not saved
+    Click(options->ChartOnlyLabel());
+    EXPECT_TRUE(options->ChartOnly());
+    EXPECT_EQ(options->CheckedCount(), 0);
+    EXPECT_EQ(Space().State.SeasonCount, 0);
+    Click(options->ChartOnlyIcon());
+    EXPECT_FALSE(options->ChartOnly());
+    EXPECT_EQ(options->CheckedCount(), 5);
+    EXPECT_EQ(Space().State.SeasonCount, 5);
+}
+
+TEST_F(WindowTest, ElevationSliderSetsElevationAndPressureAtOnce) {
+    QScrollBar* slider = Window().BioclimaticOptions()->ElevationSlider();
+    EXPECT_EQ(slider->singleStep(), 250);
+    for (const int elevation : {1500, 5000, 0}) {
+        SCOPED_TRACE(elevation);
+        slider->setValue(elevation);
+        EXPECT_EQ(Space().Year.Elevation, elevation);
+        EXPECT_FLOAT_EQ(Space().Year.PressureKPa, PressureKPaAt(elevation));
+        EXPECT_FLOAT_EQ(Space().Year.PressurePa, PressureKPaAt(elevation) * 1000.0F);
+        EXPECT_EQ(Window().BioclimaticOptions()->ElevationBox()->text(), QString::number(elevation));
+    }
+}
+
+TEST_F(WindowTest, MonthlyOptionLabelsSelectEvenDisabledOptions) {
+    MonthlyOptionsPanel* options = Window().MonthlyOptions();
+    Window().PressToolbarButton(1);
+    EXPECT_FALSE(options->Option(4)->isEnabled());
+    Click(options->Label(4));
+    EXPECT_EQ(options->Selected(), MonthlyPanelChart::WorldMap);
+    EXPECT_EQ(options->LastChosen(), 4);
+    Click(options->Label(6));  // "Weekly Typical Day" has no option of its own
+    EXPECT_EQ(options->Selected(), MonthlyPanelChart::WorldMap);
+    Click(options->Option(2));
+    EXPECT_EQ(options->LastChosen(), 2);
+    Click(options->CancelButton());
+    EXPECT_EQ(options->Selected(), MonthlyPanelChart::DailyHumidityRange);
+}
+
+TEST_F(WindowTest, SolarHalfFollowsTheClickedOptionAndApply) {
+    SolarOptionsPanel* options = Window().SolarOptions();
+    Window().PressToolbarButton(3);
+    Click(options->HalfOption(1));
+    EXPECT_EQ(Space().State.SolarHalf, 2);
+    Click(options->HalfOption(0));
+    EXPECT_EQ(Space().State.SolarHalf, 1);
+    options->HalfOption(1)->setChecked(true);  // selected without the click handler
+    Click(options->ApplyButton());
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_EQ(Space().State.SolarHalf, 2);
+}
+
+TEST_F(WindowTest, OptionsMenuHidesChartsUntilThePanelCloses) {
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        Window().OpenOptions(panel);
+        EXPECT_FALSE(PanelsShown());
+        EXPECT_FALSE(Window().OptionPanelAt(panel)->isHidden());
+        Click(panel % 2 == 0 ? Window().OptionPanelAt(panel)->ApplyButton()
+                             : Window().OptionPanelAt(panel)->CancelButton());
+        EXPECT_TRUE(Window().OptionPanelAt(panel)->isHidden());
+        EXPECT_TRUE(PanelsShown());
+    }
+}
+
+TEST_F(WindowTest, ToolbarButtonsShowOnePanelAtATime) {
+    Window().PressToolbarButton(2);
+    EXPECT_FALSE(Window().WindOptions()->isHidden());
+    Window().PressToolbarButton(1);
+    EXPECT_TRUE(Window().WindOptions()->isHidden());
+    EXPECT_FALSE(Window().OptionPanelAt(1)->isHidden());
+    Window().PressToolbarButton(3);
+    EXPECT_TRUE(Window().OptionPanelAt(1)->isHidden());
+    EXPECT_FALSE(Window().OptionPanelAt(3)->isHidden());
+    EXPECT_TRUE(PanelsShown());
+}
+
+TEST_F(WindowTest, SecondClickOnAPanelEnlargesItAndAClickOnThePictureReturns) {
+    ChartPanel* panel = Window().Panel(2);
+    Click(panel);
+    EXPECT_TRUE(Window().Zoom()->isHidden());
+    EXPECT_TRUE(PanelsShown());
+    Click(panel);
+    ASSERT_FALSE(Window().Zoom()->isHidden());
+    EXPECT_FALSE(PanelsShown());
+    EXPECT_EQ(Space().State.ZoomPanel, 2);
+    EXPECT_EQ(Window().Zoom()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              Window().Charts().Panels[2].Image().convertToFormat(QImage::Format_RGB32));
+    // The enlarged picture keeps the panel's proportions and stays on the desk.
+    const QRect zoomed = Window().Zoom()->geometry();
+    EXPECT_NEAR(static_cast<double>(zoomed.width()) / zoomed.height(), 622.0 / 415.0, 0.01);
+    EXPECT_GE(zoomed.top(), 0);
+    Click(Window().Zoom());
+    EXPECT_TRUE(Window().Zoom()->isHidden());
+    EXPECT_TRUE(PanelsShown());
+}
+
+TEST_F(WindowTest, CopyPutsThePanelOnTheClipboard) {
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        Window().CopyToClipboard(panel);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), QSize(622, 415));
+        EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+                  Window().Charts().Panels[panel].Image().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(Space().State.PanelIdx, panel);
+    }
+}
+
+TEST_F(WindowTest, AboutBoxHasItsTitleIconAndLines) {
+    Window().ShowAbout();
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Title, " About Klimora");
+    EXPECT_EQ(messages_[0].Icon, QMessageBox::Information);
+    const QStringList lines = messages_[0].Text.split(QChar(10));
+    ASSERT_EQ(lines.size(), 7);  // six lines, each ended by a line feed
+    EXPECT_EQ(lines[0], "This software plots some of the information contained in");
+    EXPECT_EQ(lines[5], "original information.");
+    EXPECT_TRUE(lines[6].isEmpty());
+}
+
+}  // namespace
+}  // namespace klimora
