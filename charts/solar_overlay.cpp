@@ -49,7 +49,11 @@ int ClampToBar(double value) {
         std::clamp(value, double{SolarOptions::kBarMinimum}, double{SolarOptions::kBarMaximum}));
 }
 
-// The legend box column and the temperature scale along it.
+// The colours of the drawn legend's middle column, row by row from its top.
+using LegendColumn = std::array<Colour, kColourClasses * kBoxHeight + 1>;
+
+// The legend box column, the temperature scale along it and, once drawn, the
+// colours read back from it.
 struct Legend {
     double Left = 0.0;
     double Right = 0.0;
@@ -61,6 +65,7 @@ struct Legend {
     int ClassWidth = 1;  // degrees per colour class
     double PixelsPerDegree = 0.0;
     double ZeroY = 0.0;  // where 0 degrees would lie
+    LegendColumn Column{};
 };
 
 Legend LegendFor(const PolarGeometry& g, const SolarOptions& options) {
@@ -79,16 +84,25 @@ Legend LegendFor(const PolarGeometry& g, const SolarOptions& options) {
     return legend;
 }
 
-// The colour of a temperature, read back from the drawn legend: values
+// Read back from the panel once the legend is drawn.
+LegendColumn ReadLegendColumn(const ChartCanvas& canvas, const Legend& legend) {
+    LegendColumn column{};
+    for (int row = 0; row < static_cast<int>(column.size()); ++row) {
+        column[row] = canvas.Point(static_cast<float>(legend.Middle), static_cast<float>(legend.Top + row));
+    }
+    return column;
+}
+
+// The colour of a temperature, taken from the legend at its height: values
 // outside the range take the colour of the class at that end.
-Colour ColourOf(const ChartCanvas& canvas, const Legend& legend, float temperature) {
+Colour ColourOf(const Legend& legend, float temperature) {
     double t = temperature;
     if (t < legend.Lower) t = legend.Lower;
     if (t > legend.Upper) t = legend.Upper;
     double y = std::nearbyint(legend.ZeroY - t * legend.PixelsPerDegree);
     if (y < legend.Top) y = legend.Top + kBoxHeight;
     if (y > legend.Bottom) y = legend.Bottom - kBoxHeight;
-    return canvas.Point(static_cast<float>(legend.Middle), static_cast<float>(y));
+    return legend.Column[static_cast<std::size_t>(y - legend.Top)];
 }
 
 void DrawTitleBlock(ChartCanvas& canvas, const Workspace& workspace) {
@@ -200,7 +214,7 @@ void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& l
         Colour penColour = kWhite;
         for (const PathPoint& point : path.Points) {
             const int step = afternoon ? 144 - point.Step : point.Step;
-            const Colour colour = ColourOf(canvas, legend, temperatures[step]);
+            const Colour colour = ColourOf(legend, temperatures[step]);
             const auto x = static_cast<float>(g.PolarCX + side * point.EastX);
             const auto y = static_cast<float>(point.Y);
             const int pixelX = ToPixel(x), pixelY = ToPixel(y);
@@ -301,8 +315,9 @@ void DrawSolarOverlay(Workspace& workspace, SolarOptions& options, ChartCanvas& 
     DrawTitleBlock(canvas, workspace);
     ApplyAutomaticRange(workspace.Year, options);
     const PolarGeometry geometry = SolarChartGeometry(canvas);
-    const Legend legend = LegendFor(geometry, options);
+    Legend legend = LegendFor(geometry, options);
     DrawLegend(canvas, workspace, legend);
+    legend.Column = ReadLegendColumn(canvas, legend);
     SetLatitude(workspace.Year, workspace.Year.Latitude);
     DrawSunPaths(canvas, workspace, legend, geometry);
 }

@@ -124,7 +124,7 @@ SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise) {
         position.Altitude = ArcSen(sinAltitude);
         float cosAzimuth =
             static_cast<float>(day.CosDelta * (day.CosPhi * day.TanDelta + day.SinPhi * cosOpposite) /
-                               std::cos(position.Altitude));
+                               std::cos(static_cast<double>(position.Altitude)));
         position.Azimuth = ArcCos(cosAzimuth);
         if (hourAngle > 0.0F) position.Azimuth = static_cast<float>(2.0 * kPi - position.Azimuth);
         return position;
