@@ -121,16 +121,15 @@ private:
             .append(")");
     }
 
-    // Fetches the next line and refuses one that is absurdly long or holds
-    // binary content; at the end of the text it reports how many hourly
-    // records were read.
+    // Fetches the next line and refuses one that is absurdly long; at the
+    // end of the text it reports how many hourly records were read.
     bool NextLine(std::string_view& line) {
         if (!lines_.Next(line)) {
             return Reject(
                 {MessageLine("The file ", Quoted(fileName_), " ends too early."),
-                 MessageLine("It holds ", std::to_string(recordsRead_), " hourly records after its ",
-                             std::to_string(kHeaderLineCount), " header lines; ",
-                             std::to_string(kHoursInYear), " are needed (29 February not counted).")});
+                 MessageLine("It ends after line ", std::to_string(lines_.LineNumber()), " with ",
+                             std::to_string(recordsRead_), " hourly records; ", std::to_string(kHoursInYear),
+                             " are needed (29 February not counted).")});
         }
         if (line.size() > kEpwMaxLineLength) {
             return Reject({MessageLine("The file ", Quoted(fileName_), " is not an EPW file."),
@@ -147,12 +146,16 @@ private:
                                    " at character ", std::to_string(position + 1), ").")});
     }
 
+    // A header line: NextLine, and no control characters in it.
+    bool NextHeaderLine(std::string_view& line) {
+        if (!NextLine(line)) return false;
+        const std::size_t control = FindControlCharacter(line);
+        return control == std::string_view::npos || RejectBinary(line, control);
+    }
+
     bool ReadLocation(Location& location) {
         std::string_view line;
-        if (!NextLine(line)) return false;
-        if (const std::size_t control = FindControlCharacter(line); control != std::string_view::npos) {
-            return RejectBinary(line, control);
-        }
+        if (!NextHeaderLine(line)) return false;
         std::array<std::string_view, kLocationFieldCount + 1> fields{};
         const int count = SplitLocationLine(line, fields);
         if (count < kLocationFieldCount) {
@@ -170,9 +173,11 @@ private:
     bool ReadNumber(std::string_view field, int column, std::string_view meaning, Number& value,
                     double limit = HUGE_VAL) {
         if (ParseNumber(field, value) && std::fabs(static_cast<double>(value)) <= limit) return true;
-        const std::string expected = std::is_integral_v<Number> ? "a whole number"
-                                     : limit < HUGE_VAL         ? "a number between -32767 and 32767"
-                                                                : "a number";
+        std::string expected = std::is_integral_v<Number> ? "a whole number" : "a number";
+        if (limit < HUGE_VAL) {
+            const std::string bound = std::to_string(static_cast<int>(limit));
+            expected.append(" between -").append(bound).append(" and ").append(bound);
+        }
         return RejectField(FieldName(column, meaning), ": ", expected, " was expected, found ", Shown(field),
                            ".");
     }
@@ -185,10 +190,7 @@ private:
     bool SkipHeaderLines() {
         std::string_view line;
         for (int skipped = 1; skipped < kHeaderLineCount; ++skipped) {
-            if (!NextLine(line)) return false;
-            if (const std::size_t control = FindControlCharacter(line); control != std::string_view::npos) {
-                return RejectBinary(line, control);
-            }
+            if (!NextHeaderLine(line)) return false;
         }
         return true;
     }
