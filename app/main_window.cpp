@@ -30,6 +30,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     BuildMenus();
     ConnectOptionPanels();
     ConnectLoaders();
+    BindChartOptions();
     StartUp(workspace_, *this);
 }
 
@@ -52,7 +53,7 @@ void MainWindow::BuildDesk() {
     bioclimaticOptions_ = new BioclimaticOptionsPanel(desk_);
     monthlyOptions_ = new MonthlyOptionsPanel(desk_);
     windMenuOptions_ = new WindMenuOptionsPanel(desk_);
-    solarOptions_ = new SolarOptionsPanel(desk_);
+    solarOptions_ = new SolarOptionsPanel(charts_.Solar, desk_);
     optionPanels_ = {bioclimaticOptions_, monthlyOptions_, windMenuOptions_, solarOptions_};
     windOptions_ = new WindOptionsPanel(desk_);
     picker_ = new StationPicker(workspace_, desk_);
@@ -98,7 +99,7 @@ void MainWindow::AddCopyMenu() {
 
 void MainWindow::PresetOptions() {
     workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->CheckedCount());
-    monthlyOptions_->Select(static_cast<int>(MonthlyPanelChart::MonthlyMeans));
+    monthlyOptions_->Select(static_cast<int>(PanelOneChart::MonthlyMeans));
 }
 
 void MainWindow::PresetFileDialog() {

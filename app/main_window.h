@@ -50,8 +50,6 @@ public:
     EpwFileDialog* FileDialog() const { return fileDialog_; }
     ZoomView* Zoom() const { return zoom_; }
     QScrollBar* MonthSelector() const { return monthSelector_; }
-    // True once a file year has been loaded (the loaded marker is 0 or more).
-    bool FileYearLoaded() const { return loadedMarker_.toInt() >= 0; }
 
     // Menu and button actions, also driven by tests.
     void OpenStationPicker();
@@ -80,6 +78,7 @@ private:
     void AddCopyMenu();
     void ConnectOptionPanels();
     void ConnectLoaders();
+    void BindChartOptions();
 
     // Common steps of the handlers.
     void HideAll();
@@ -102,6 +101,8 @@ private:
     void RedrawWindRose();
     void RedrawSolarChart();
     void DrawSolarOverlayOnly();
+    // Brings the controls that charts move up to date and repaints the panels.
+    void ShowChartResults();
 
     // Enlarging a chart.
     void ClickPanel(int panel);
@@ -119,7 +120,6 @@ private:
     ChartSet charts_;
     MessageSink messages_;
     WindowLayout layout_;
-    QString loadedMarker_ = "-1";
     bool loading_ = false;
 
     QScrollArea* scroll_ = nullptr;

@@ -27,14 +27,17 @@ MonthlyOptionsPanel::MonthlyOptionsPanel(QWidget* parent)
         group_->addButton(options_[index], index);
         connect(labels_[index], &ClickableLabel::Clicked, this, [this, index] { Select(index); });
     }
-    options_[static_cast<int>(MonthlyPanelChart::WorldMap)]->setEnabled(false);
-    options_[static_cast<int>(MonthlyPanelChart::MonthlyTypicalDay)]->setEnabled(false);
+    options_[static_cast<int>(PanelOneChart::WorldMap)]->setEnabled(false);
+    options_[static_cast<int>(PanelOneChart::MonthlyTypicalDay)]->setEnabled(false);
     options_[0]->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int index) { lastChosen_ = index; });
+    connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) emit SelectionChanged(static_cast<PanelOneChart>(index));
+    });
 }
 
-MonthlyPanelChart MonthlyOptionsPanel::Selected() const {
-    return static_cast<MonthlyPanelChart>(std::max(group_->checkedId(), 0));
+PanelOneChart MonthlyOptionsPanel::Selected() const {
+    return static_cast<PanelOneChart>(std::max(group_->checkedId(), 0));
 }
 
 void MonthlyOptionsPanel::Select(int option) {

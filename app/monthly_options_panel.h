@@ -4,19 +4,10 @@
 #include <QRadioButton>
 #include <array>
 
+#include "app/loaders/chart_set.h"
 #include "app/option_panel.h"
 
 namespace klimora {
-
-// The charts that chart panel 1 can show.
-enum class MonthlyPanelChart {
-    MonthlyMeans = 0,
-    DailyTemperatureRange = 1,
-    DailyHumidityRange = 2,
-    DailyIrradiation = 3,
-    WorldMap = 4,
-    MonthlyTypicalDay = 5,
-};
 
 // " Options for Picture 2": which chart panel 1 shows.
 class MonthlyOptionsPanel : public OptionPanel {
@@ -28,7 +19,7 @@ public:
 
     explicit MonthlyOptionsPanel(QWidget* parent);
 
-    MonthlyPanelChart Selected() const;
+    PanelOneChart Selected() const;
     void Select(int option);
     // The last option the user clicked, kept across "Import file".
     int LastChosen() const { return lastChosen_; }
@@ -44,6 +35,10 @@ private:
     std::array<QRadioButton*, kOptionCount> options_{};
     std::array<ClickableLabel*, kLabelCount> labels_{};
     int lastChosen_ = 0;
+
+signals:
+    // The selected option changed, by a click or by a label.
+    void SelectionChanged(PanelOneChart chart);
 };
 
 }  // namespace klimora

@@ -1,23 +1,21 @@
 #include "app/solar_options_panel.h"
 
 #include <QButtonGroup>
+#include <QSignalBlocker>
 
 namespace klimora {
 namespace {
 
-constexpr int kRangeLimit = 50;
-constexpr int kRangeLargeStep = 5;
-
 QScrollBar* RangeBar(QRect geometry, QWidget* parent) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setRange(-kRangeLimit, kRangeLimit);
-    bar->setPageStep(kRangeLargeStep);
+    bar->setRange(SolarOptions::kBarMinimum, SolarOptions::kBarMaximum);
+    bar->setPageStep(SolarOptions::kBarLargeStep);
     bar->setGeometry(geometry);
     return bar;
 }
 
 QLineEdit* RangeBox(QRect geometry, QWidget* parent) {
-    auto* box = new QLineEdit("0", parent);
+    auto* box = new QLineEdit(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setGeometry(geometry);
     return box;
@@ -25,11 +23,41 @@ QLineEdit* RangeBox(QRect geometry, QWidget* parent) {
 
 }  // namespace
 
-SolarOptionsPanel::SolarOptionsPanel(QWidget* parent)
-    : OptionPanel(" Options for  Picture 4", {241, 305}, parent) {
+SolarOptionsPanel::SolarOptionsPanel(SolarOptions& options, QWidget* parent)
+    : OptionPanel(" Options for  Picture 4", {241, 305}, parent), options_(options) {
     BuildVariableChoice();
     BuildHalfChoice();
     BuildRangeControls();
+    ConnectRangeControls();
+    ShowOptions();
+}
+
+void SolarOptionsPanel::ConnectRangeControls() {
+    connect(upperBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        options_.SetUpperBar(value);
+        ShowOptions();
+    });
+    connect(lowerBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        options_.SetLowerBar(value);
+        ShowOptions();
+    });
+    connect(handSet_, &QCheckBox::toggled, this, [this](bool checked) { options_.KeepRange = checked; });
+    connect(upperBox_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { options_.UpperText = text; });
+    connect(lowerBox_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { options_.LowerText = text; });
+}
+
+void SolarOptionsPanel::ShowOptions() {
+    const QSignalBlocker upperBlocker(upperBar_);
+    const QSignalBlocker lowerBlocker(lowerBar_);
+    const QSignalBlocker handSetBlocker(handSet_);
+    upperBar_->setValue(options_.UpperBar);
+    lowerBar_->setValue(options_.LowerBar);
+    handSet_->setChecked(options_.KeepRange);
+    upperBox_->setText(options_.UpperText);
+    lowerBox_->setText(options_.LowerText);
+    (options_.HalfYear == 2 ? secondHalf_ : firstHalf_)->setChecked(true);
 }
 
 void SolarOptionsPanel::BuildVariableChoice() {
@@ -58,6 +86,9 @@ void SolarOptionsPanel::BuildHalfChoice() {
     secondHalf_->setGeometry(16, kTitleHeight + 104, 215, 18);
     group->addButton(firstHalf_, 0);
     group->addButton(secondHalf_, 1);
+    connect(group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) options_.HalfYear = index + 1;
+    });
     connect(group, &QButtonGroup::idClicked, this, [this](int index) { emit HalfClicked(index + 1); });
 }
 

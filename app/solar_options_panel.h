@@ -6,19 +6,22 @@
 #include <QScrollBar>
 
 #include "app/option_panel.h"
+#include "charts/solar_overlay.h"
 
 namespace klimora {
 
 // " Options for  Picture 4": the variable and half-year of the solar chart
-// and the temperature range of its legend.
+// and the temperature range of its legend. The controls show and change the
+// solar chart's options record; the chart itself may move the range bars
+// when it draws, after which ShowOptions brings the controls up to date.
 class SolarOptionsPanel : public OptionPanel {
     Q_OBJECT
 
 public:
-    explicit SolarOptionsPanel(QWidget* parent);
+    SolarOptionsPanel(SolarOptions& options, QWidget* parent);
 
-    // 1 for "December to June", 2 for "June to December", as selected.
-    int SelectedHalf() const { return secondHalf_->isChecked() ? 2 : 1; }
+    // Shows the record's values in the controls.
+    void ShowOptions();
 
     QRadioButton* HalfOption(int index) const { return index == 0 ? firstHalf_ : secondHalf_; }
     QScrollBar* UpperBar() const { return upperBar_; }
@@ -35,6 +38,9 @@ private:
     void BuildVariableChoice();
     void BuildHalfChoice();
     void BuildRangeControls();
+    void ConnectRangeControls();
+
+    SolarOptions& options_;
 
     QRadioButton* firstHalf_ = nullptr;
     QRadioButton* secondHalf_ = nullptr;

@@ -1,30 +1,46 @@
-// The window's chart redraws: each clears or draws its chart panel through
-// the chart modules and repaints the panel's widget.
+// The window's chart redraws: each draws its chart panel through the
+// loaders' redraw steps and repaints the panel's widget.
+#include "app/loaders/bioclimatic_redraw.h"
+#include "app/loaders/panel_redraws.h"
 #include "app/main_window.h"
 
 namespace klimora {
 
 void MainWindow::RedrawBioclimaticChart() {
+    ApplyBioclimaticOptions(workspace_, charts_);
     panels_[ChartSet::kBioclimaticPanel]->update();
 }
 
 void MainWindow::RedrawPanel1() {
     charts_.Panels[ChartSet::kMonthlyPanel].Cls();
+    DrawPanelOne(workspace_, charts_);
     panels_[ChartSet::kMonthlyPanel]->update();
 }
 
 void MainWindow::RedrawWindRose() {
+    charts_.WindRose.MonthSelector = static_cast<std::int16_t>(monthSelector_->value());
+    DrawWindRosePanel(workspace_, charts_);
     panels_[ChartSet::kWindRosePanel]->update();
 }
 
 void MainWindow::RedrawSolarChart() {
-    workspace_.State.PanelIdx = ChartSet::kSolarPanel;
-    charts_.Panels[ChartSet::kSolarPanel].Cls();
-    panels_[ChartSet::kSolarPanel]->update();
+    RedrawSolarPanel(workspace_, charts_);
+    ShowChartResults();
 }
 
 void MainWindow::DrawSolarOverlayOnly() {
-    panels_[ChartSet::kSolarPanel]->update();
+    workspace_.State.PanelIdx = ChartSet::kSolarPanel;
+    DrawSolarOverlay(workspace_, charts_.Solar, charts_.Panels[ChartSet::kSolarPanel]);
+    ShowChartResults();
+}
+
+void MainWindow::ShowChartResults() {
+    // The charts may move the legend range and the month selector.
+    solarOptions_->ShowOptions();
+    loading_ = true;
+    monthSelector_->setValue(charts_.WindRose.MonthSelector);
+    loading_ = false;
+    RepaintPanels();
 }
 
 }  // namespace klimora

@@ -1,4 +1,6 @@
 // Loading a year: the station picker, the file dialog and dropped files.
+#include "app/loaders/file_loader.h"
+#include "app/loaders/station_loader.h"
 #include "app/main_window.h"
 #include "app/wait_cursor.h"
 
@@ -28,7 +30,6 @@ void MainWindow::OpenStationPicker() {
 void MainWindow::OpenFileDialog() {
     HideAll();
     AppState& state = workspace_.State;
-    loadedMarker_ = "-1";
     monthlyOptions_->Select(monthlyOptions_->LastChosen());
     state.FileIndex = 0;
     state.ModeTag = mode_tag::kUserData;
@@ -46,7 +47,6 @@ void MainWindow::ChooseFile(int position, const QString& name) {
 void MainWindow::AcceptFileDialog() {
     const WaitCursor wait;
     AppState& state = workspace_.State;
-    monthlyOptions_->SetDailyChartsEnabled(true);
     SetToolbarVisible(true);
     NormalView();
     fileDialog_->hide();
@@ -69,12 +69,22 @@ void MainWindow::OpenDroppedFile(const QString& path) {
 void MainWindow::LoadChosenFile() {
     AppState& state = workspace_.State;
     if (state.FileIndex <= 0) {
-        HideAll();
         state.SetMessage({" Select the file."});
         ShowMessage(QMessageBox::Information, state.MessageText());
-        NormalView();
         return;
     }
+    const QString path = QDir(fileDialog_->Directory()).filePath(QString::fromStdString(state.FileName));
+    state.FilePath = path.toStdString();
+    loading_ = true;
+    const bool loaded = LoadWeatherFile(workspace_, charts_, path.toStdString());
+    loading_ = false;
+    // A rejected file leaves the year and every chart as they were.
+    if (loaded) {
+        monthlyOptions_->SetDailyChartsEnabled(true);
+    } else {
+        ShowMessage(QMessageBox::Information, state.MessageText());
+    }
+    ShowChartResults();
     fileDialog_->ClearFileSelection();
 }
 
@@ -88,12 +98,20 @@ void MainWindow::LoadStation() {
         return;
     }
     const WaitCursor wait;
+    const int country = picker_->CountryPosition() + 1;
+    const int station =
+        workspace_.Database.Catalogue.FirstStation[state.RegionNo][country] + picker_->StationPosition();
+    loading_ = true;
+    const bool loaded = ::klimora::LoadStation(workspace_, charts_, station);
+    loading_ = false;
+    if (!loaded) {
+        ShowMessage(QMessageBox::NoIcon, state.MessageText());
+        return;
+    }
     SetToolbarVisible(true);
-    for (ChartCanvas& canvas : charts_.Panels) canvas.Cls();
     NormalView();
     monthlyOptions_->SetDailyChartsEnabled(false);
-    state.ModeTag = mode_tag::kLoadingStation;
-    RepaintPanels();
+    ShowChartResults();
 }
 
 }  // namespace klimora

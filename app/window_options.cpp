@@ -1,4 +1,5 @@
 // The option panels of the main window: opening them, Apply and Cancel.
+#include "app/loaders/panel_redraws.h"
 #include "app/main_window.h"
 #include "app/wait_cursor.h"
 
@@ -44,16 +45,19 @@ void MainWindow::ConnectOptionPanels() {
             [this](int half) { workspace_.State.SolarHalf = static_cast<std::int16_t>(half); });
 }
 
+void MainWindow::BindChartOptions() {
+    for (int period = 1; period <= kSeasonCount; ++period) {
+        connect(bioclimaticOptions_->PeriodBox(period), &QCheckBox::toggled, this,
+                [this, period](bool checked) { charts_.Bioclimatic.PeriodChecked[period] = checked; });
+    }
+    connect(monthlyOptions_, &MonthlyOptionsPanel::SelectionChanged, this,
+            [this](PanelOneChart chart) { charts_.PanelOne = chart; });
+}
+
 void MainWindow::ApplyOptions(int panel) {
     const WaitCursor wait;
-    AppState& state = workspace_.State;
-    if (panel == ChartSet::kBioclimaticPanel) {
-        state.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->CheckedCount());
-        if (FileYearLoaded()) state.ModeTag = mode_tag::kBioclimaticRedrawn;
-    }
-    if (panel == ChartSet::kSolarPanel)
-        state.SolarHalf = static_cast<std::int16_t>(solarOptions_->SelectedHalf());
     optionPanels_[panel]->hide();
+    if (panel == ChartSet::kSolarPanel) ApplySolarOptions(workspace_, charts_);
     RedrawSolarChart();
     if (panel == ChartSet::kBioclimaticPanel) RedrawBioclimaticChart();
     if (panel == ChartSet::kMonthlyPanel) RedrawPanel1();

@@ -26,7 +26,7 @@ TEST_F(WindowTest, StartsWithEmptyPanelsAndHiddenControls) {
     EXPECT_TRUE(Window().Zoom()->isHidden());
     EXPECT_TRUE(Window().Picker()->isHidden());
     EXPECT_TRUE(Window().FileDialog()->isHidden());
-    EXPECT_EQ(Window().MonthlyOptions()->Selected(), MonthlyPanelChart::MonthlyMeans);
+    EXPECT_EQ(Window().MonthlyOptions()->Selected(), PanelOneChart::MonthlyMeans);
 }
 
 TEST_F(WindowTest, AlbedoListShowsEveryRowWithGrassOnTop) {
@@ -95,14 +95,14 @@ TEST_F(WindowTest, MonthlyOptionLabelsSelectEvenDisabledOptions) {
     Window().PressToolbarButton(1);
     EXPECT_FALSE(options->Option(4)->isEnabled());
     Click(options->Label(4));
-    EXPECT_EQ(options->Selected(), MonthlyPanelChart::WorldMap);
+    EXPECT_EQ(options->Selected(), PanelOneChart::WorldMap);
     EXPECT_EQ(options->LastChosen(), 4);
     Click(options->Label(6));  // "Weekly Typical Day" has no option of its own
-    EXPECT_EQ(options->Selected(), MonthlyPanelChart::WorldMap);
+    EXPECT_EQ(options->Selected(), PanelOneChart::WorldMap);
     Click(options->Option(2));
     EXPECT_EQ(options->LastChosen(), 2);
     Click(options->CancelButton());
-    EXPECT_EQ(options->Selected(), MonthlyPanelChart::DailyHumidityRange);
+    EXPECT_EQ(options->Selected(), PanelOneChart::DailyHumidityRange);
 }
 
 TEST_F(WindowTest, SolarHalfFollowsTheClickedOptionAndApply) {

@@ -1,0 +1,295 @@
+#include <QDropEvent>
+#include <QMimeData>
+#include <fstream>
+
+#include "app/loaders/file_loader.h"
+#include "app/loaders/panel_redraws.h"
+#include "app/loaders/station_loader.h"
+#include "data/startup.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/test_paths.h"
+
+namespace klimora {
+namespace {
+
+using test::WindowTest;
+
+const char* const kMunich = "DEU_BY_Munich-Theresienwiese.108650_TMYx.epw";
+const char* const kHobart = "AUS_TAS.Hobart-Ellerslie.Road.949700_RMY.epw";
+
+// The same load run headless on a workspace of its own: what every panel of
+// the window must show afterwards.
+struct HeadlessLoad {
+    std::unique_ptr<Workspace> workspace = std::make_unique<Workspace>();
+    std::unique_ptr<ChartSet> charts = std::make_unique<ChartSet>();
+    HeadlessLoad() { StartUp(*workspace); }
+};
+
+QImage PanelImage(const MainWindow& window, int panel) {
+    return window.Charts().Panels[panel].Image();
+}
+
+std::array<QImage, 4> AllPanels(const MainWindow& window) {
+    return {PanelImage(window, 0), PanelImage(window, 1), PanelImage(window, 2), PanelImage(window, 3)};
+}
+
+bool IsBlank(const QImage& image) {
+    const ChartCanvas empty;
+    return image == empty.Image();
+}
+
+class WindowLoadingTest : public WindowTest {
+protected:
+    // Chooses a file in the dialog by clicking it, then presses OK.
+    void ImportThroughTheDialog(const std::filesystem::path& folder, const QString& name) {
+        Window().OpenFileDialog();
+        EpwFileDialog* dialog = Window().FileDialog();
+        ASSERT_FALSE(dialog->isHidden());
+        ASSERT_TRUE(dialog->SetDirectory(QString::fromStdString(folder.string())));
+        const int row = static_cast<int>(dialog->FileNames().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        QListWidget* files = dialog->FileList();
+        files->scrollToItem(files->item(row));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(row)).center());
+        ASSERT_EQ(Space().State.FileIndex, row + 1);
+        Click(dialog->ApplyButton());
+    }
+};
+
+TEST_F(WindowLoadingTest, FileImportedThroughTheDialogDrawsAllFourCharts) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Space().State.ModeTag, mode_tag::kFileYear);
+    EXPECT_EQ(Space().State.SourceCode, 2);
+    EXPECT_EQ(Space().State.WindMonth, 13);
+    EXPECT_EQ(Window().MonthSelector()->value(), 13);
+    EXPECT_FALSE(Window().MonthSelector()->isHidden());
+    EXPECT_TRUE(Window().FileDialog()->isHidden());
+    EXPECT_TRUE(PanelsShown());
+    for (int button = 0; button < 4; ++button) EXPECT_FALSE(Window().ToolbarButtonAt(button)->isHidden());
+
+    HeadlessLoad reference;
+    reference.workspace->State.SourceCode = 2;
+    ASSERT_TRUE(LoadWeatherFile(*reference.workspace, *reference.charts, test::SharedWeatherDir() / kMunich));
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        EXPECT_FALSE(IsBlank(PanelImage(Window(), panel)));
+        EXPECT_EQ(PanelImage(Window(), panel), reference.charts->Panels[panel].Image());
+    }
+}
+
+TEST_F(WindowLoadingTest, RejectedFileKeepsThePreviousChartsAndShowsItsMessage) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    ASSERT_TRUE(messages_.empty());
+    const std::array<QImage, 4> before = AllPanels(Window());
+    const std::string title = Space().Year.StationTitle;
+
+    const auto folder = test::FreshTempDir("rejected-file");
+    std::ofstream(folder / "broken.epw")
+        << "LOCATION,Nowhere,,XXX,src,0,1.0,2.0,0,10\nnot a weather record\n";
+    ImportThroughTheDialog(folder, "broken.epw");
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Title, " Klimora 1.0");
+    EXPECT_EQ(messages_[0].Icon, QMessageBox::Information);
+    EXPECT_FALSE(messages_[0].Text.isEmpty());
+    EXPECT_EQ(Space().Year.StationTitle, title);
+    EXPECT_TRUE(PanelsShown());
+    for (int panel = 0; panel < 4; ++panel) EXPECT_EQ(PanelImage(Window(), panel), before[panel]) << panel;
+}
+
+TEST_F(WindowLoadingTest, OkWithoutAFileSaysSoAndDrawsNothing) {
+    Window().OpenFileDialog();
+    Click(Window().FileDialog()->ApplyButton());
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Text, " Select the file.");
+    for (int panel = 0; panel < 4; ++panel) EXPECT_TRUE(IsBlank(PanelImage(Window(), panel)));
+}
+
+TEST_F(WindowLoadingTest, MonthSelectorRedrawsTheRoseOnceALoadHasFinished) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    const QImage year = PanelImage(Window(), 2);
+    Window().MonthSelector()->setValue(1);
+    EXPECT_EQ(Space().State.WindMonth, 1);
+    EXPECT_NE(PanelImage(Window(), 2), year);
+
+    HeadlessLoad reference;
+    reference.workspace->State.SourceCode = 2;
+    ASSERT_TRUE(LoadWeatherFile(*reference.workspace, *reference.charts, test::SharedWeatherDir() / kMunich));
+    reference.charts->WindRose.MonthSelector = 1;
+    DrawWindRosePanel(*reference.workspace, *reference.charts);
+    EXPECT_EQ(PanelImage(Window(), 2), reference.charts->Panels[2].Image());
+}
+
+TEST_F(WindowLoadingTest, DroppedEpwFileIsOpenedThroughTheFileLoader) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString((test::SharedWeatherDir() / kHobart).string()))});
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Delivered straight to the window's handler: the application only
+    // routes drops while a drag is under way.
+    static_cast<QObject&>(Window()).event(&drop);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Space().State.ModeTag, mode_tag::kFileYear);
+    EXPECT_EQ(Space().State.FileName, kHobart);
+    EXPECT_FALSE(IsBlank(PanelImage(Window(), 0)));
+}
+
+TEST_F(WindowLoadingTest, FileDialogListsEpwFilesInAnyCaseAndStaysOnUnreadableFolders) {
+    const auto folder = test::FreshTempDir("file-dialog");
+    for (const char* name : {"b.epw", "A.EPW", "c.Epw.txt", "notes.txt"}) std::ofstream(folder / name) << "x";
+    std::filesystem::create_directory(folder / "sub");
+    EpwFileDialog* dialog = Window().FileDialog();
+    ASSERT_TRUE(dialog->SetDirectory(QString::fromStdString(folder.string())));
+    EXPECT_EQ(dialog->FileNames(), QStringList({"A.EPW", "b.epw"}));
+    EXPECT_FALSE(dialog->DirectoryList()->findItems("sub", Qt::MatchExactly).isEmpty());
+
+    const QString current = dialog->Directory();
+    EXPECT_FALSE(dialog->SetDirectory(QString::fromStdString((folder / "missing").string())));
+    EXPECT_FALSE(dialog->ChooseDrive("/no-such-drive-here"));
+    EXPECT_EQ(dialog->Directory(), current);
+    EXPECT_EQ(dialog->FileNames(), QStringList({"A.EPW", "b.epw"}));
+
+    // Activating a folder moves the lists into it.
+    QListWidgetItem* sub = dialog->DirectoryList()->findItems("sub", Qt::MatchExactly).front();
+    emit dialog->DirectoryList()->itemActivated(sub);
+    EXPECT_TRUE(dialog->Directory().endsWith("/sub"));
+    EXPECT_TRUE(dialog->FileNames().isEmpty());
+}
+
+class StationPickerTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (!Space().Database.Available) GTEST_SKIP() << Space().Database.LoadError;
+    }
+    const StationCatalogue& Catalogue() { return Space().Database.Catalogue; }
+    // The list position of the first country of region 1 that has stations.
+    int CountryWithStations() {
+        for (int country = 1; country <= Catalogue().RegionCountries[1]; ++country) {
+            if (!CountryStations(Catalogue(), 1, country).Empty()) return country - 1;
+        }
+        return -1;
+    }
+};
+
+TEST_F(StationPickerTest, IncompleteChoiceIsReportedAndNothingIsCleared) {
+    Window().OpenStationPicker();
+    StationPicker* picker = Window().Picker();
+    ASSERT_FALSE(picker->isHidden());
+    Click(picker->ApplyButton());
+    picker->CountryList()->setCurrentRow(CountryWithStations());
+    Click(picker->ApplyButton());
+    ASSERT_EQ(messages_.size(), 2U);
+    EXPECT_EQ(messages_[0].Text, " Select the Country");
+    EXPECT_EQ(messages_[1].Text, " Select the Station");
+    EXPECT_EQ(messages_[1].Title, " Klimora 1.0");
+    EXPECT_EQ(messages_[1].Icon, QMessageBox::NoIcon);
+    EXPECT_FALSE(picker->isHidden());
+    for (int panel = 0; panel < 4; ++panel) EXPECT_TRUE(IsBlank(PanelImage(Window(), panel)));
+}
+
+TEST_F(StationPickerTest, RegionBarRefillsTheCountriesAndEmptiesTheStations) {
+    StationPicker* picker = Window().Picker();
+    EXPECT_EQ(picker->CountryList()->count(), Catalogue().RegionCountries[1]);
+    picker->CountryList()->setCurrentRow(CountryWithStations());
+    EXPECT_GT(picker->StationList()->count(), 0);
+    picker->RegionBar()->setValue(2);
+    EXPECT_EQ(Space().State.RegionNo, 2);
+    EXPECT_EQ(picker->RegionBox()->text(), QString::fromStdString(Catalogue().RegionName[2]));
+    EXPECT_EQ(picker->StationList()->count(), 0);
+    EXPECT_EQ(picker->CountryList()->item(0)->text(),
+              QString::fromStdString(Catalogue().CountryCode[2][1] + ") " + Catalogue().CountryName[2][1]));
+}
+
+TEST_F(StationPickerTest, TypingAndEnterLoadTheStationIntoEveryPanel) {
+    Window().OpenStationPicker();
+    StationPicker* picker = Window().Picker();
+    const int country = CountryWithStations();
+    picker->CountryList()->setCurrentRow(country);
+    const StationRange range = CountryStations(Catalogue(), 1, country + 1);
+    ASSERT_FALSE(range.Empty());
+    // Typing the first letter of the country's last station selects the
+    // first station with that letter.
+    const QChar letter = QString::fromStdString(Catalogue().StationName[range.Last]).at(0);
+    int expected = range.First;
+    while (QString::fromStdString(Catalogue().StationName[expected]).at(0).toUpper() != letter.toUpper())
+        ++expected;
+    picker->StationList()->setFocus();
+    QTest::keyClick(picker->StationList(), letter.toLower().toLatin1());
+    ASSERT_EQ(picker->StationPosition(), expected - range.First);
+    QTest::keyClick(picker->StationList(), '7');
+    ASSERT_EQ(picker->StationPosition(), expected - range.First);
+    QTest::keyClick(picker->StationList(), Qt::Key_Return);
+
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_EQ(Space().State.ModeTag, mode_tag::kStationYear);
+    EXPECT_EQ(Space().State.StationIndex, expected);
+    EXPECT_EQ(Space().Year.StationTitle, StationTitleOf(Catalogue(), expected));
+    EXPECT_TRUE(PanelsShown());
+    for (int option = 1; option <= 3; ++option)
+        EXPECT_FALSE(Window().MonthlyOptions()->Option(option)->isEnabled());
+
+    HeadlessLoad reference;
+    ASSERT_TRUE(LoadStation(*reference.workspace, *reference.charts, expected));
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        EXPECT_FALSE(IsBlank(PanelImage(Window(), panel)));
+        EXPECT_EQ(PanelImage(Window(), panel), reference.charts->Panels[panel].Image());
+    }
+}
+
+TEST_F(StationPickerTest, ApplyAndCancelOfEachOptionPanelRedrawTheirCharts) {
+    Window().OpenStationPicker();
+    Window().Picker()->CountryList()->setCurrentRow(CountryWithStations());
+    Window().Picker()->StationList()->setCurrentRow(0);
+    Click(Window().Picker()->ApplyButton());
+    ASSERT_TRUE(messages_.empty());
+    const std::array<QImage, 4> loaded = AllPanels(Window());
+
+    // Bioclimatic Apply with only the first period redraws panel 0 alone.
+    Window().PressToolbarButton(0);
+    for (int period = 2; period <= 5; ++period) ClickBox(Window().BioclimaticOptions()->PeriodBox(period));
+    Click(Window().BioclimaticOptions()->ApplyButton());
+    EXPECT_NE(PanelImage(Window(), 0), loaded[0]);
+    EXPECT_EQ(PanelImage(Window(), 1), loaded[1]);
+    EXPECT_EQ(PanelImage(Window(), 3), loaded[3]);
+
+    // Solar Apply of the other half-year redraws panel 3 for it; Cancel
+    // draws the overlay again over the chart as it stands.
+    Window().PressToolbarButton(3);
+    Click(Window().SolarOptions()->HalfOption(1));
+    Click(Window().SolarOptions()->ApplyButton());
+    HeadlessLoad reference;
+    ASSERT_TRUE(LoadStation(*reference.workspace, *reference.charts, Space().State.StationIndex));
+    reference.charts->Solar.HalfYear = 2;
+    ApplySolarOptions(*reference.workspace, *reference.charts);
+    EXPECT_EQ(PanelImage(Window(), 3), reference.charts->Panels[3].Image());
+    EXPECT_NE(PanelImage(Window(), 3), loaded[3]);
+    Window().PressToolbarButton(3);
+    Click(Window().SolarOptions()->CancelButton());
+    DrawSolarOverlay(*reference.workspace, reference.charts->Solar, reference.charts->Panels[3]);
+    EXPECT_EQ(PanelImage(Window(), 3), reference.charts->Panels[3].Image());
+
+    // Chart-1 Apply with the monthly chart redraws the same monthly chart.
+    Window().PressToolbarButton(1);
+    Click(Window().MonthlyOptions()->ApplyButton());
+    EXPECT_EQ(PanelImage(Window(), 1), loaded[1]);
+
+    // The wind options redraw the rose of the selector's month.
+    Window().MonthSelector()->setValue(7);
+    const QImage july = PanelImage(Window(), 2);
+    EXPECT_NE(july, loaded[2]);
+    Window().PressToolbarButton(2);
+    Click(Window().WindOptions()->ApplyButton());
+    EXPECT_EQ(PanelImage(Window(), 2), july);
+    EXPECT_TRUE(Window().WindOptions()->isHidden());
+}
+
+}  // namespace
+}  // namespace klimora
