@@ -2,38 +2,18 @@
 
 #include <memory>
 
-#include "bench/bench_paths.h"
+#include "bench/bench_year.h"
 #include "charts/daily_ranges_chart.h"
 #include "charts/monthly_chart.h"
 #include "charts/picture_resources.h"
 #include "charts/wind_rose.h"
-#include "data/epw_reader.h"
-#include "data/startup.h"
 
 namespace klimora {
 namespace {
 
-// A workspace holding the sample real year, or null (the benchmark is then
-// skipped with the reason).
-std::unique_ptr<Workspace> SampleYear(benchmark::State& state) {
-    const std::filesystem::path file = bench::SampleWeatherFile();
-    if (file.empty()) {
-        state.SkipWithError("../shared/weather is absent");
-        return nullptr;
-    }
-    auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace);
-    if (!ReadEpwFile(*workspace, file)) {
-        state.SkipWithError(workspace->State.MessageText().c_str());
-        return nullptr;
-    }
-    workspace->Year.StationTitle = "Munich";
-    return workspace;
-}
-
 // One redraw of the monthly chart of panel 1.
 void BM_MonthlyChart(benchmark::State& state) {
-    const auto workspace = SampleYear(state);
+    const auto workspace = bench::SampleYear(state);
     if (!workspace) return;
     const PictureResources pictures = LoadPictureResources();
     ChartCanvas panel;
@@ -44,7 +24,7 @@ BENCHMARK(BM_MonthlyChart)->Unit(benchmark::kMillisecond);
 // One redraw of a daily-range chart; the argument is the kind (temperature,
 // humidity, irradiation).
 void BM_DailyRangesChart(benchmark::State& state) {
-    const auto workspace = SampleYear(state);
+    const auto workspace = bench::SampleYear(state);
     if (!workspace) return;
     const PictureResources pictures = LoadPictureResources();
     const auto kind = static_cast<DailyRangeKind>(state.range(0));
@@ -55,7 +35,7 @@ BENCHMARK(BM_DailyRangesChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // One redraw of the wind rose of the year with its twelve thumbnails.
 void BM_WindRose(benchmark::State& state) {
-    const auto workspace = SampleYear(state);
+    const auto workspace = bench::SampleYear(state);
     if (!workspace) return;
     const PictureResources pictures = LoadPictureResources();
     WindRoseState rose;
