@@ -143,6 +143,25 @@ TEST_F(WindowTest, ToolbarButtonsShowOnePanelAtATime) {
     EXPECT_TRUE(PanelsShown());
 }
 
+TEST_F(WindowTest, ToolbarButtonShowsItsPressedPictureWhileHeld) {
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        ToolbarButton* button = Window().ToolbarButtonAt(index);
+        button->show();
+        const QImage normal = button->pixmap().toImage();
+        ASSERT_FALSE(normal.isNull());
+        QTest::mousePress(button, Qt::LeftButton);
+        EXPECT_TRUE(button->ShowsPressedPicture());
+        EXPECT_NE(button->pixmap().toImage(), normal);
+        QWidget* opened =
+            index == 2 ? static_cast<QWidget*>(Window().WindOptions()) : Window().OptionPanelAt(index);
+        EXPECT_FALSE(opened->isHidden());
+        QTest::mouseRelease(button, Qt::LeftButton);
+        EXPECT_FALSE(button->ShowsPressedPicture());
+        EXPECT_EQ(button->pixmap().toImage(), normal);
+    }
+}
+
 TEST_F(WindowTest, SecondClickOnAPanelEnlargesItAndAClickOnThePictureReturns) {
     ChartPanel* panel = Window().Panel(2);
     Click(panel);
