@@ -5,7 +5,7 @@
 
 namespace klimora {
 
-void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
+void StartUp(Workspace& workspace, WindowStartUpSteps& window, StationDatabaseUse database) {
     ConstantTables& tables = workspace.Tables;
     BuildAngleConstants(tables);
     BuildUnitTexts(tables);
@@ -19,16 +19,16 @@ void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
     BuildColourAndStrategyTables(tables);
     window.CreateToolbar();
     BuildTemperatureBands(tables);
-    LoadStationDatabase(workspace.Database, kBuiltInDatabaseDir);
+    if (database == StationDatabaseUse::Load) LoadStationDatabase(workspace.Database, kBuiltInDatabaseDir);
     window.PresetStationPicker();
     BuildAlbedoTable(tables);
     window.FillAlbedoList(tables);
     workspace.State.ZoomState = 1;
 }
 
-void StartUp(Workspace& workspace) {
+void StartUp(Workspace& workspace, StationDatabaseUse database) {
     WindowStartUpSteps noWindow;
-    StartUp(workspace, noWindow);
+    StartUp(workspace, noWindow, database);
 }
 
 }  // namespace klimora

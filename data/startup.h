@@ -24,9 +24,15 @@ public:
     virtual void FillAlbedoList(const ConstantTables& /*tables*/) {}
 };
 
+// Whether start-up reads the built-in station database. Decoding its images
+// is most of the start-up time, so a program that only reads weather files
+// may skip it; the database then stays unavailable.
+enum class StationDatabaseUse { Load, Skip };
+
 // Builds the shared state of a new workspace in the start-up order, calling
 // the window's own steps where they belong.
-void StartUp(Workspace& workspace, WindowStartUpSteps& window);
-void StartUp(Workspace& workspace);
+void StartUp(Workspace& workspace, WindowStartUpSteps& window,
+             StationDatabaseUse database = StationDatabaseUse::Load);
+void StartUp(Workspace& workspace, StationDatabaseUse database = StationDatabaseUse::Load);
 
 }  // namespace klimora

@@ -27,7 +27,9 @@ TEST(ClimateYear, ElevationIsClampedAndPressuresFollow) {
 
 TEST(StartUp, BuildsCalendarAndTablesInPlace) {
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace);
+    StartUp(*workspace, StationDatabaseUse::Skip);
+    EXPECT_FALSE(workspace->Database.Available) << "a skipped database stays unavailable";
+    EXPECT_NEAR(workspace->Tables.Declination[172], 23.4354F, 0.06F);
     const ConstantTables& tables = workspace->Tables;
     EXPECT_DOUBLE_EQ(tables.Pi, 3.14159265358979323846);
     EXPECT_EQ(tables.MonthStart[12], 334);

@@ -177,7 +177,7 @@ int RunRender(std::span<const std::string> arguments) {
     const std::optional<RenderOptions> options = ParseArguments(arguments);
     if (!options) return 1;
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace);
+    StartUp(*workspace, options->Station.empty() ? StationDatabaseUse::Skip : StationDatabaseUse::Load);
     auto charts = std::make_unique<ChartSet>();
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;
     charts->PanelOne = options->PanelOne;

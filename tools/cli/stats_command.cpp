@@ -37,7 +37,7 @@ int RunStats(std::span<const std::string> arguments) {
         return 1;
     }
     const auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace);
+    StartUp(*workspace, StationDatabaseUse::Skip);
     if (!ReadEpwFile(*workspace, arguments[0])) {
         const AppState& state = workspace->State;
         for (int line = 1; line <= state.MsgCount; ++line)
