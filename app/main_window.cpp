@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "charts/chart_font.h"
+
 namespace klimora {
 namespace {
 
@@ -129,7 +131,8 @@ void MainWindow::CreateToolbar() {
         toolbar_[index]->move(layout_.ToolbarButtonOrigin(index));
         connect(toolbar_[index], &ToolbarButton::Pressed, this, &MainWindow::PressToolbarButton);
     }
-    QFont font = this->font();
+    // The window's text: the charts' face at size 8, not bold.
+    QFont font(ChartFontFamily());
     font.setPointSize(8);
     font.setBold(false);
     setFont(font);

@@ -2,6 +2,7 @@
 #include <QClipboard>
 
 #include "tests/app/window_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace klimora {
 namespace {
@@ -192,6 +193,20 @@ TEST_F(WindowTest, CopyPutsThePanelOnTheClipboard) {
                   Window().Charts().Panels[panel].Image().convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(Space().State.PanelIdx, panel);
     }
+}
+
+TEST_F(WindowTest, SaveChartWritesThePanelOrSaysWhyNot) {
+    const auto folder = test::FreshTempDir("save-chart");
+    const QString path = QString::fromStdString((folder / "wind.png").string());
+    Window().SavePanelAs(2, path);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
+              Window().Charts().Panels[2].Image().convertToFormat(QImage::Format_RGB32));
+
+    Window().SavePanelAs(1, QString::fromStdString((folder / "missing" / "chart.png").string()));
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Title, " Klimora 1.0");
+    EXPECT_TRUE(messages_[0].Text.contains("missing"));
 }
 
 TEST_F(WindowTest, AboutBoxHasItsTitleIconAndLines) {
