@@ -9,7 +9,6 @@ EpwFileDialog::EpwFileDialog(QWidget* parent)
     : OptionPanel("Open Climatic Data File", {337, 201}, parent, "OK"), directory_(QDir::current()) {
     BuildControls();
     FillDrives();
-    SetDirectory(QDir::currentPath());
     connect(ApplyButton(), &QPushButton::clicked, this, &EpwFileDialog::OpenRequested);
     connect(CancelButton(), &QPushButton::clicked, this, &QWidget::hide);
     connect(drives_, &QComboBox::textActivated, this, &EpwFileDialog::ChooseDrive);

@@ -115,12 +115,14 @@ private:
     void LoadChosenFile();
     void LoadStation();
     void OpenDroppedFile(const QString& path);
+    void ReturnFromLoadingPanel();
 
     Workspace& workspace_;
     ChartSet charts_;
     MessageSink messages_;
     WindowLayout layout_;
     bool loading_ = false;
+    bool yearLoaded_ = false;
 
     QScrollArea* scroll_ = nullptr;
     QWidget* desk_ = nullptr;

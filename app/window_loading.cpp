@@ -11,6 +11,15 @@ void MainWindow::ConnectLoaders() {
     connect(fileDialog_, &EpwFileDialog::FileChosen, this, &MainWindow::ChooseFile);
     connect(fileDialog_, &EpwFileDialog::OpenRequested, this, &MainWindow::AcceptFileDialog);
     connect(zoom_, &ZoomView::Clicked, this, &MainWindow::ReturnFromZoom);
+    connect(picker_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);
+    connect(fileDialog_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);
+}
+
+void MainWindow::ReturnFromLoadingPanel() {
+    // Opening the picker or the dialog hid the charts of the loaded year;
+    // closing it without a load shows them again with their buttons.
+    NormalView();
+    SetToolbarVisible(yearLoaded_);
 }
 
 void MainWindow::OpenStationPicker() {
@@ -47,7 +56,6 @@ void MainWindow::ChooseFile(int position, const QString& name) {
 void MainWindow::AcceptFileDialog() {
     const WaitCursor wait;
     AppState& state = workspace_.State;
-    SetToolbarVisible(true);
     NormalView();
     fileDialog_->hide();
     if (state.ModeTag == mode_tag::kUserData) {
@@ -55,6 +63,8 @@ void MainWindow::AcceptFileDialog() {
         state.ModeTag = mode_tag::kNone;
     }
     LoadChosenFile();
+    // The buttons belong to a loaded year, not to a dialog closed in vain.
+    SetToolbarVisible(yearLoaded_);
 }
 
 void MainWindow::OpenDroppedFile(const QString& path) {
@@ -80,6 +90,7 @@ void MainWindow::LoadChosenFile() {
     loading_ = false;
     // A rejected file leaves the year and every chart as they were.
     if (loaded) {
+        yearLoaded_ = true;
         monthlyOptions_->SetDailyChartsEnabled(true);
     } else {
         ShowMessage(QMessageBox::Information, state.MessageText());
@@ -108,6 +119,7 @@ void MainWindow::LoadStation() {
         ShowMessage(QMessageBox::NoIcon, state.MessageText());
         return;
     }
+    yearLoaded_ = true;
     SetToolbarVisible(true);
     NormalView();
     monthlyOptions_->SetDailyChartsEnabled(false);

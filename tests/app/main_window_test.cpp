@@ -119,6 +119,31 @@ TEST_F(WindowTest, SolarHalfFollowsTheClickedOptionAndApply) {
     EXPECT_EQ(Space().State.SolarHalf, 2);
 }
 
+TEST_F(WindowTest, LegendBarsKeepEighteenDegreesBetweenThem) {
+    SolarOptionsPanel* options = Window().SolarOptions();
+    Window().PressToolbarButton(3);
+    struct BarMove {
+        bool upper;
+        int value;
+        int expectedUpper;
+        int expectedLower;
+    };
+    // Starting from 0 and 0: the upper bar at 10 pulls the lower to -8, the
+    // lower at 5 then pushes the upper to 23; wide ranges stay as set.
+    const BarMove moves[] = {{true, 10, 10, -8}, {false, 5, 23, 5}, {true, 40, 40, 5}, {false, -20, 40, -20}};
+    for (const BarMove& move : moves) {
+        SCOPED_TRACE(move.value);
+        (move.upper ? options->UpperBar() : options->LowerBar())->setValue(move.value);
+        EXPECT_EQ(options->UpperBar()->value(), move.expectedUpper);
+        EXPECT_EQ(options->LowerBar()->value(), move.expectedLower);
+        EXPECT_EQ(options->UpperBox()->text(), QString::number(move.expectedUpper));
+        EXPECT_EQ(options->LowerBox()->text(), QString::number(move.expectedLower));
+        EXPECT_TRUE(options->HandSetBox()->isChecked());
+        EXPECT_EQ(Window().Charts().Solar.Upper(), move.expectedUpper);
+        EXPECT_EQ(Window().Charts().Solar.Lower(), move.expectedLower);
+    }
+}
+
 TEST_F(WindowTest, OptionsMenuHidesChartsUntilThePanelCloses) {
     for (int panel = 0; panel < 4; ++panel) {
         SCOPED_TRACE(panel);

@@ -100,11 +100,28 @@ TEST_F(WindowLoadingTest, RejectedFileKeepsThePreviousChartsAndShowsItsMessage) 
     for (int panel = 0; panel < 4; ++panel) EXPECT_EQ(PanelImage(Window(), panel), before[panel]) << panel;
 }
 
+TEST_F(WindowLoadingTest, CancelOfTheDialogsShowsTheLoadedChartsAgain) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    for (const bool picker : {false, true}) {
+        SCOPED_TRACE(picker);
+        picker ? Window().OpenStationPicker() : Window().OpenFileDialog();
+        EXPECT_FALSE(PanelsShown());
+        Click(picker ? Window().Picker()->CancelButton() : Window().FileDialog()->CancelButton());
+        EXPECT_TRUE(Window().Picker()->isHidden());
+        EXPECT_TRUE(Window().FileDialog()->isHidden());
+        EXPECT_TRUE(PanelsShown());
+        for (int button = 0; button < 4; ++button) EXPECT_FALSE(Window().ToolbarButtonAt(button)->isHidden());
+    }
+}
+
 TEST_F(WindowLoadingTest, OkWithoutAFileSaysSoAndDrawsNothing) {
     Window().OpenFileDialog();
     Click(Window().FileDialog()->ApplyButton());
     ASSERT_EQ(messages_.size(), 1U);
     EXPECT_EQ(messages_[0].Text, " Select the file.");
+    EXPECT_TRUE(PanelsShown());
+    for (int button = 0; button < 4; ++button) EXPECT_TRUE(Window().ToolbarButtonAt(button)->isHidden());
     for (int panel = 0; panel < 4; ++panel) EXPECT_TRUE(IsBlank(PanelImage(Window(), panel)));
 }
 
