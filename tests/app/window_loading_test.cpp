@@ -210,6 +210,22 @@ TEST_F(StationPickerTest, IncompleteChoiceIsReportedAndNothingIsCleared) {
     for (int panel = 0; panel < 4; ++panel) EXPECT_TRUE(IsBlank(PanelImage(Window(), panel)));
 }
 
+TEST_F(StationPickerTest, DoubleClickOnAStationLoadsIt) {
+    Window().OpenStationPicker();
+    StationPicker* picker = Window().Picker();
+    const int country = CountryWithStations();
+    picker->CountryList()->setCurrentRow(country);
+    QListWidget* stations = picker->StationList();
+    const QPoint first = stations->visualItemRect(stations->item(0)).center();
+    // A double-click arrives as a click followed by a double-click event.
+    QTest::mouseClick(stations->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(stations->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(picker->isHidden());
+    EXPECT_EQ(Space().State.StationIndex, CountryStations(Catalogue(), 1, country + 1).First);
+    EXPECT_EQ(Space().State.ModeTag, mode_tag::kStationYear);
+}
+
 TEST_F(StationPickerTest, RegionBarRefillsTheCountriesAndEmptiesTheStations) {
     StationPicker* picker = Window().Picker();
     EXPECT_EQ(picker->CountryList()->count(), Catalogue().RegionCountries[1]);
