@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 // The benchmarks run inside a headless QApplication so that charts can draw
 // text and the window can be built.

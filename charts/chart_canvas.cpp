@@ -18,11 +18,17 @@ constexpr int kDotsPerMetre96Dpi = 3780;
 
 }  // namespace
 
-QRgb ToQRgb(Colour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+QRgb ToQRgb(Colour colour) {
+    return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
-Colour FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+Colour FromQRgb(QRgb rgb) {
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 
-int ToPixel(float coordinate) { return static_cast<int>(std::lround(coordinate)); }
+int ToPixel(float coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
 
 ChartCanvas::ChartCanvas(int width, int height)
     : width_(width), height_(height), image_(width, height, QImage::Format_RGB32) {
@@ -232,7 +238,9 @@ const ChartCanvas::FontCache& ChartCanvas::CurrentFontCache() const {
     return fontCache_;
 }
 
-const QFont& ChartCanvas::CurrentFont() const { return CurrentFontCache().font; }
+const QFont& ChartCanvas::CurrentFont() const {
+    return CurrentFontCache().font;
+}
 
 void ChartCanvas::PrintText(const QString& text) {
     const QFont& font = CurrentFontCache().font;
@@ -252,7 +260,9 @@ void ChartCanvas::PrintText(const QString& text) {
     CurrentY += static_cast<float>(std::round(metrics.height()));
 }
 
-void ChartCanvas::PrintText(const QString& first, const QString& second) { PrintText(first + second); }
+void ChartCanvas::PrintText(const QString& first, const QString& second) {
+    PrintText(first + second);
+}
 
 float ChartCanvas::TextWidth(const QString& text) const {
     return static_cast<float>(std::round(CurrentFontCache().metrics->horizontalAdvance(text)));

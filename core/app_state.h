@@ -9,10 +9,10 @@ namespace klimora {
 // ModeTag values: where the current year came from and what the last action was.
 namespace mode_tag {
 inline constexpr const char* kNone = "";
-inline constexpr const char* kUserData = "UserData";   // the file dialog is open
-inline constexpr const char* kFileYear = "LerEPW";     // the year came from a file
+inline constexpr const char* kUserData = "UserData";     // the file dialog is open
+inline constexpr const char* kFileYear = "LerEPW";       // the year came from a file
 inline constexpr const char* kLoadingStation = "Comm4";  // a station is being loaded
-inline constexpr const char* kStationYear = "Com4";    // the year came from the database
+inline constexpr const char* kStationYear = "Com4";      // the year came from the database
 inline constexpr const char* kBioclimaticRedrawn = "Comm2";
 }  // namespace mode_tag
 

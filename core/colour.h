@@ -13,9 +13,15 @@ constexpr Colour RGB(int red, int green, int blue) {
     return static_cast<Colour>(red + 256 * green + 65536 * blue);
 }
 
-constexpr int RedOf(Colour colour) { return colour & 0xFF; }
-constexpr int GreenOf(Colour colour) { return (colour >> 8) & 0xFF; }
-constexpr int BlueOf(Colour colour) { return (colour >> 16) & 0xFF; }
+constexpr int RedOf(Colour colour) {
+    return colour & 0xFF;
+}
+constexpr int GreenOf(Colour colour) {
+    return (colour >> 8) & 0xFF;
+}
+constexpr int BlueOf(Colour colour) {
+    return (colour >> 16) & 0xFF;
+}
 
 constexpr Colour kBlack = RGB(0, 0, 0);
 constexpr Colour kWhite = RGB(255, 255, 255);

@@ -31,18 +31,18 @@ void BuildCalendarTables(ConstantTables& tables) {
 
 void BuildSaturationCoefficients(ConstantTables& tables) {
     // Hyland-Wexler: 1..7 over ice, 8..13 over water.
-    tables.SaturationCoefficients = {0.0,          -5674.5359,     6.3925247,     -0.009677843,
-                                     6.2215701e-7, 2.0747825e-9,   -9.484024e-13, 4.1635019,
-                                     -5800.2206,   1.3914993,      -0.048640239,  4.1764768e-5,
-                                     -1.4452093e-8, 6.5459673};
+    tables.SaturationCoefficients = {0.0,          -5674.5359,    6.3925247,     -0.009677843, 6.2215701e-7,
+                                     2.0747825e-9, -9.484024e-13, 4.1635019,     -5800.2206,   1.3914993,
+                                     -0.048640239, 4.1764768e-5,  -1.4452093e-8, 6.5459673};
 }
 
 void BuildColourAndStrategyTables(ConstantTables& tables) {
-    tables.SeasonColor = {kBlack,          RGB(255, 0, 0),   RGB(0, 192, 0),
+    tables.SeasonColor = {kBlack,           RGB(255, 0, 0), RGB(0, 192, 0),
                           RGB(255, 178, 0), RGB(0, 0, 255), RGB(192, 192, 192)};
-    tables.ZoneColor = {kBlack,           RGB(128, 0, 0),   RGB(255, 0, 0),   RGB(255, 0, 255),
-                        RGB(0, 128, 0),   RGB(255, 255, 0), RGB(0, 255, 0),   RGB(0, 128, 255),
-                        RGB(192, 192, 192), RGB(0, 0, 255), RGB(128, 128, 128), RGB(0, 0, 128),
+    tables.ZoneColor = {kBlack,           RGB(128, 0, 0),     RGB(255, 0, 0),
+                        RGB(255, 0, 255), RGB(0, 128, 0),     RGB(255, 255, 0),
+                        RGB(0, 255, 0),   RGB(0, 128, 255),   RGB(192, 192, 192),
+                        RGB(0, 0, 255),   RGB(128, 128, 128), RGB(0, 0, 128),
                         RGB(0, 255, 255)};
     tables.StrategyName = {"",
                            "Artificial Heating",

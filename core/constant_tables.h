@@ -19,9 +19,9 @@ struct ConstantTables {
     double DegToRad = 0.0;
     double RadToDeg = 0.0;
 
-    std::string UnitDegC;      // degree sign followed by "C"
-    std::string UnitSquared;   // superscript two
-    std::string UnitCubed;     // superscript three
+    std::string UnitDegC;     // degree sign followed by "C"
+    std::string UnitSquared;  // superscript two
+    std::string UnitCubed;    // superscript three
 
     std::array<std::int16_t, 13> MonthStart{};
     std::array<std::int16_t, 13> MonthDays{};

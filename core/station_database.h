@@ -32,11 +32,11 @@ struct StationCatalogue {
     std::array<std::array<std::string, 35>, 9> CountryCode{};
     std::array<std::array<std::int16_t, 35>, 8> FirstStation{};
     std::array<std::array<std::int16_t, 35>, 8> LastStation{};
-    std::vector<std::string> StationName;     // [0..station count]
-    std::vector<std::int16_t> StationGroup;   // [0..station count]
-    std::vector<float> StationLat;            // [0..station count]
-    std::vector<float> StationLon;            // [0..station count]
-    std::vector<std::int16_t> StationElev;    // [0..station count]
+    std::vector<std::string> StationName;    // [0..station count]
+    std::vector<std::int16_t> StationGroup;  // [0..station count]
+    std::vector<float> StationLat;           // [0..station count]
+    std::vector<float> StationLon;           // [0..station count]
+    std::vector<std::int16_t> StationElev;   // [0..station count]
 };
 
 // The database resources as loaded at start-up. When they are missing or

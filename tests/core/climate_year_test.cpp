@@ -14,7 +14,7 @@ TEST(ClimateYear, ElevationIsClampedAndPressuresFollow) {
         int stored;
         float kiloPascal;
     };
-    const Case cases[] = {{0, 0, 101.325F}, {250, 250, 98.358F}, {5000, 5000, 54.020F},
+    const Case cases[] = {{0, 0, 101.325F},  {250, 250, 98.358F},   {5000, 5000, 54.020F},
                           {-5, 0, 101.325F}, {6000, 5000, 54.020F}, {100.5, 100, 100.129F}};
     for (const Case& c : cases) {
         ClimateYear year;
@@ -52,7 +52,8 @@ TEST(StartUp, BuildsCalendarAndTablesInPlace) {
 
 TEST(AppState, MessageLinesJoinWithCarriageReturns) {
     AppState state;
-    state.SetMessage({" The format of the EPW file is wrong. ", " The number of columns should be 32 or 35. "});
+    state.SetMessage(
+        {" The format of the EPW file is wrong. ", " The number of columns should be 32 or 35. "});
     EXPECT_EQ(state.MsgCount, 2);
     EXPECT_EQ(state.MessageText(),
               " The format of the EPW file is wrong. \r The number of columns should be 32 or 35. ");

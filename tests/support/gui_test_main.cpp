@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 // Every test program runs inside a (headless) QApplication, so charts can
 // draw text and the shell's widgets can be built.

@@ -15,11 +15,13 @@ std::filesystem::path SharedWeatherDir() {
     return shared / "weather";
 }
 
-std::filesystem::path SourceDir() { return KLIMORA_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return KLIMORA_SOURCE_DIR;
+}
 
 std::filesystem::path FreshTempDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("klimora-test-" + std::to_string(getpid()) + "-" + name);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("klimora-test-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

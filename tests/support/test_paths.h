@@ -18,7 +18,7 @@ std::filesystem::path FreshTempDir(const std::string& name);
 }  // namespace klimora::test
 
 // Skips the current test when the shared weather years are not there.
-#define KLIMORA_REQUIRE_SHARED_WEATHER()                                               \
-    do {                                                                               \
+#define KLIMORA_REQUIRE_SHARED_WEATHER()                                                     \
+    do {                                                                                     \
         if (::klimora::test::SharedWeatherDir().empty()) GTEST_SKIP() << "../shared absent"; \
     } while (false)
