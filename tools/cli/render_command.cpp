@@ -74,58 +74,76 @@ std::optional<std::array<bool, kSeasonCount + 1>> ParsePeriods(const std::string
     return checked;
 }
 
+// An option that takes a value: its name, what it accepts (for the message
+// on a mistake) and how it stores a value, false when the value is refused.
+struct ValueOption {
+    std::string_view name;
+    std::string_view accepts;
+    bool (*store)(RenderOptions& options, const std::string& value);
+};
+
+const std::array<ValueOption, 7> kValueOptions{{
+    {"--out", "a folder",
+     [](RenderOptions& options, const std::string& value) {
+         options.OutDir = value;
+         return true;
+     }},
+    {"--station", "a station name or index",
+     [](RenderOptions& options, const std::string& value) {
+         options.Station = value;
+         return true;
+     }},
+    {"--elevation", "metres from 0 to 5000",
+     [](RenderOptions& options, const std::string& value) {
+         options.Elevation = ParseNumber(value);
+         return options.Elevation && *options.Elevation >= kMinElevation &&
+                *options.Elevation <= kMaxElevation;
+     }},
+    {"--periods", "'none' or numbers 1..5 separated by commas (1..4 the quarters, 5 the whole year)",
+     [](RenderOptions& options, const std::string& value) {
+         options.Periods = ParsePeriods(value);
+         return options.Periods.has_value();
+     }},
+    {"--panel1", "monthly, dbt-range, rh-range or irradiation",
+     [](RenderOptions& options, const std::string& value) {
+         const std::optional<PanelOneChart> chart = ParsePanelOne(value);
+         if (chart) options.PanelOne = *chart;
+         return chart.has_value();
+     }},
+    {"--month", "1..12, or 13 for the year",
+     [](RenderOptions& options, const std::string& value) {
+         const std::optional<int> month = ParseMonth(value);
+         if (month) options.WindMonth = *month;
+         return month.has_value();
+     }},
+    {"--half", "1 (December to June) or 2 (June to December)",
+     [](RenderOptions& options, const std::string& value) {
+         if (value != "1" && value != "2") return false;
+         options.SolarHalf = value == "1" ? 1 : 2;
+         return true;
+     }},
+}};
+
+const ValueOption* FindValueOption(const std::string& argument) {
+    for (const ValueOption& option : kValueOptions) {
+        if (argument == option.name) return &option;
+    }
+    return nullptr;
+}
+
 // Reads the arguments; on a mistake prints what is wrong and returns nothing.
 std::optional<RenderOptions> ParseArguments(std::span<const std::string> arguments) {
     RenderOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--out" && hasValue) {
-            options.OutDir = arguments[++i];
-        } else if (argument == "--station" && hasValue) {
-            options.Station = arguments[++i];
-        } else if (argument == "--elevation" && hasValue) {
-            options.Elevation = ParseNumber(arguments[++i]);
-            if (!options.Elevation || *options.Elevation < kMinElevation ||
-                *options.Elevation > kMaxElevation) {
-                std::cerr << "klimora-cli render: --elevation takes metres from 0 to 5000, not '"
-                          << arguments[i] << "'\n";
+        const ValueOption* option = FindValueOption(argument);
+        if (option && i + 1 < arguments.size()) {
+            const std::string& value = arguments[++i];
+            if (!option->store(options, value)) {
+                std::cerr << "klimora-cli render: " << option->name << " takes " << option->accepts
+                          << ", not '" << value << "'\n";
                 return std::nullopt;
             }
-        } else if (argument == "--periods" && hasValue) {
-            options.Periods = ParsePeriods(arguments[++i]);
-            if (!options.Periods) {
-                std::cerr << "klimora-cli render: --periods takes 'none' or numbers 1..5 separated by commas "
-                             "(1..4 the quarters, 5 the whole year), not '"
-                          << arguments[i] << "'\n";
-                return std::nullopt;
-            }
-        } else if (argument == "--panel1" && hasValue) {
-            const std::optional<PanelOneChart> chart = ParsePanelOne(arguments[++i]);
-            if (!chart) {
-                std::cerr
-                    << "klimora-cli render: --panel1 takes monthly, dbt-range, rh-range or irradiation, not '"
-                    << arguments[i] << "'\n";
-                return std::nullopt;
-            }
-            options.PanelOne = *chart;
-        } else if (argument == "--month" && hasValue) {
-            const std::optional<int> month = ParseMonth(arguments[++i]);
-            if (!month) {
-                std::cerr << "klimora-cli render: --month takes 1..12, or 13 for the year, not '"
-                          << arguments[i] << "'\n";
-                return std::nullopt;
-            }
-            options.WindMonth = *month;
-        } else if (argument == "--half" && hasValue) {
-            const std::string& half = arguments[++i];
-            if (half != "1" && half != "2") {
-                std::cerr
-                    << "klimora-cli render: --half takes 1 (December to June) or 2 (June to December), not '"
-                    << half << "'\n";
-                return std::nullopt;
-            }
-            options.SolarHalf = half == "1" ? 1 : 2;
         } else if (options.File.empty() && !argument.starts_with("--")) {
             options.File = argument;
         } else {

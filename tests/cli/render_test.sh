@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# klimora-cli render: every chart written at panel size for a real year, the
+# percentages printed, and each kind of bad argument refused with status 1.
+set -u
+cli=$1
+weather=$2/weather/DEU_BY_Munich-Theresienwiese.108650_TMYx.epw
+[ -f "$weather" ] || { echo "shared weather years absent"; exit 77; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+# Width and height from a PNG's header: two big-endian 32-bit numbers at byte 16.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" 2>/dev/null |
+    awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}'
+}
+
+"$cli" render "$weather" --out "$out" --month 3 --half 2 --panel1 irradiation >"$out/stdout" 2>/dev/null ||
+  fail "render of a real year exited with $?"
+for chart in bioclimatic wind-rose dbt-rh solar; do
+  size=$(png_size "$out/$chart.png")
+  [ "$size" = "622 415" ] || fail "$chart.png is '$size', not 622 x 415"
+done
+[ "$(grep -c '^[A-J],' "$out/stdout")" = 10 ] || fail "ten strategy percentages expected"
+
+for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--bogus"; do
+  # shellcheck disable=SC2086
+  "$cli" render "$weather" --out "$out" $bad >/dev/null 2>&1
+  [ $? -eq 1 ] || fail "'$bad' was not refused with status 1"
+done
+"$cli" render "$weather" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a render without --out was not refused with status 1"
+"$cli" render "$out/missing.epw" --out "$out" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a missing file was not refused with status 1"
+exit $failed
