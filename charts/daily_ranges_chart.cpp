@@ -228,10 +228,6 @@ DailyTemperatureAxis DailyAxisOf(const ClimateYear& year) {
     return axis;
 }
 
-double DailyX(int dayOfYear) {
-    return kPlotLeft + kPixelsPerDay * dayOfYear;
-}
-
 void DrawDailyRangesChart(const Workspace& workspace, DailyRangeKind kind, ChartCanvas& panel,
                           const PictureResources& pictures) {
     panel.Cls();
