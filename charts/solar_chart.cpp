@@ -253,6 +253,13 @@ private:
     }
 
     // The angle on the hour circle at which it meets a solstice path.
+    // pi/2 - beta is the direction from the hour circle's centre to the
+    // path's centre, measured upwards on the chart for a path centred north
+    // of the zenith and top-to-bottom mirrored for one centred south of it
+    // (the callers turn that case back with 2 pi - v); gamma is the angle
+    // between that direction and the meeting point. Measuring beta from the
+    // other side of the path's centre puts the meeting points off the
+    // solstice paths.
     double MeetingAngle(const SolsticePath& path, double xH, double yH, double rH) const {
         const double beta = path.CentreY < cy_ ? std::atan((cx_ - xH) / (yH - path.CentreY))
                                                : std::atan((cx_ - xH) / (path.CentreY - yH));
