@@ -27,7 +27,11 @@ Colour FromQRgb(QRgb rgb) {
 }
 
 int ToPixel(float coordinate) {
-    return static_cast<int>(std::lround(coordinate));
+    // Halves round to even, as every conversion to an integer does; values
+    // that are not finite or absurdly far away land well outside any panel.
+    constexpr float kFarAway = 1.0e6F;
+    if (!(std::fabs(coordinate) < kFarAway)) return coordinate > 0.0F ? 1000000 : -1000000;
+    return static_cast<int>(std::nearbyint(coordinate));
 }
 
 ChartCanvas::ChartCanvas(int width, int height)

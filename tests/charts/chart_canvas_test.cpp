@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "charts/chart_canvas.h"
@@ -80,6 +81,24 @@ TEST(ChartCanvas, WideDotsAreRoundAndCentred) {
     EXPECT_EQ(canvas.Point(39, 40), kSkyBlue);
     EXPECT_EQ(canvas.Point(41, 41), kSkyBlue);
     EXPECT_EQ(canvas.Point(42, 40), kWhite);
+}
+
+TEST(ChartCanvas, PositionsRoundHalvesToEvenAndNonFiniteOnesAreClipped) {
+    struct Case {
+        float coordinate;
+        int pixel;
+    };
+    for (const Case& c : {Case{10.5F, 10}, Case{11.5F, 12}, Case{12.49F, 12}, Case{12.51F, 13}}) {
+        ChartCanvas canvas;
+        canvas.PSet(c.coordinate, 20, kSkyBlue);
+        EXPECT_EQ(canvas.Point(static_cast<float>(c.pixel), 20), kSkyBlue) << c.coordinate;
+        EXPECT_EQ(ToPixel(c.coordinate), c.pixel) << c.coordinate;
+    }
+    ChartCanvas canvas;
+    const QImage before = canvas.Image();
+    canvas.PSet(std::numeric_limits<float>::quiet_NaN(), 20, kSkyBlue);
+    canvas.PSet(std::numeric_limits<float>::infinity(), 20, kSkyBlue);
+    EXPECT_EQ(canvas.Image(), before);
 }
 
 TEST(ChartCanvas, ClsKeepsThePictureAndResetsThePen) {
