@@ -10,9 +10,5 @@ ctest --test-dir build --output-on-failure -j2
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLIMORA_SANITIZE=ON \
   -DKLIMORA_BUILD_BENCHMARKS=OFF >/dev/null
-targets=()
-for layer in core models data; do
-  ninja -C build-asan -t targets all | grep -q "^klimora_${layer}_tests:" && targets+=("klimora_${layer}_tests")
-done
-cmake --build build-asan --target "${targets[@]}"
+cmake --build build-asan --target klimora_core_tests klimora_models_tests klimora_data_tests
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j2 -L 'core|models|data'
