@@ -57,8 +57,14 @@ void MainWindow::BindChartOptions() {
 void MainWindow::ApplyOptions(int panel) {
     const WaitCursor wait;
     optionPanels_[panel]->hide();
-    if (panel == ChartSet::kSolarPanel) ApplySolarOptions(workspace_, charts_);
-    RedrawSolarChart();
+    // Every Apply redraws the solar chart; the solar options' own Apply first
+    // takes over the chosen half-year.
+    if (panel == ChartSet::kSolarPanel) {
+        ApplySolarOptions(workspace_, charts_);
+        ShowChartResults();
+    } else {
+        RedrawSolarChart();
+    }
     if (panel == ChartSet::kBioclimaticPanel) RedrawBioclimaticChart();
     if (panel == ChartSet::kMonthlyPanel) RedrawPanel1();
     ReturnToChartsIfHidden();
