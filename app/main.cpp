@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/loaders/bioclimatic_redraw.h"
-#include "app/loaders/file_loader.h"
 #include "bench/bench_paths.h"
 #include "data/startup.h"
+#include "loaders/bioclimatic_redraw.h"
+#include "loaders/file_loader.h"
 
 namespace klimora {
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "charts/chart_canvas.h"
+#include "charts/canvas/chart_canvas.h"
 
 namespace klimora {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "bench/bench_paths.h"
-#include "data/epw_reader.h"
+#include "data/epw/epw_reader.h"
 #include "data/startup.h"
 
 namespace klimora {

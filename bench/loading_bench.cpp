@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/loaders/file_loader.h"
-#include "app/loaders/station_loader.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/bench_year.h"
 #include "data/startup.h"
-#include "data/station_catalogue.h"
+#include "data/stations/station_catalogue.h"
+#include "loaders/file_loader.h"
+#include "loaders/station_loader.h"
 
 namespace klimora {
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "bench/bench_year.h"
-#include "charts/daily_ranges_chart.h"
-#include "charts/monthly_chart.h"
-#include "charts/picture_resources.h"
-#include "charts/wind_rose.h"
+#include "charts/canvas/picture_resources.h"
+#include "charts/monthly/daily_ranges_chart.h"
+#include "charts/monthly/monthly_chart.h"
+#include "charts/wind/wind_rose.h"
 
 namespace klimora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "charts/vector_state.h"
+#include "charts/canvas/vector_state.h"
 #include "models/psychrometrics.h"
 
 namespace klimora {

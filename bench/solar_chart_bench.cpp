@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_year.h"
-#include "charts/solar_overlay.h"
-#include "data/typical_day.h"
+#include "charts/solar/solar_overlay.h"
+#include "data/synthesis/typical_day.h"
 
 namespace klimora {
 namespace {

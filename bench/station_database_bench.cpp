@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/loaders/database_builder.h"
-#include "data/hourly_synthesis.h"
+#include "builder/database_builder.h"
 #include "data/startup.h"
-#include "data/station_catalogue.h"
-#include "data/station_decoding.h"
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_decoding.h"
+#include "data/synthesis/hourly_synthesis.h"
 
 namespace klimora {
 namespace {

@@ -1,6 +1,6 @@
 #include "data/startup.h"
 
-#include "data/station_resources.h"
+#include "data/stations/station_resources.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {

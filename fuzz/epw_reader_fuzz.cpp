@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/epw_reader.h"
+#include "data/epw/epw_reader.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <iostream>
 #include <optional>
 
-#include "charts/chart_canvas.h"
-#include "charts/picture_resources.h"
+#include "charts/canvas/chart_canvas.h"
+#include "charts/canvas/picture_resources.h"
 
 namespace klimora {
 namespace {

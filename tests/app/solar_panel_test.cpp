@@ -4,10 +4,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/loaders/file_loader.h"
-#include "app/loaders/panel_redraws.h"
-#include "charts/solar_chart.h"
+#include "charts/solar/solar_chart.h"
 #include "data/startup.h"
+#include "loaders/file_loader.h"
+#include "loaders/panel_redraws.h"
 #include "tests/charts/text_probe.h"
 #include "tests/support/test_paths.h"
 

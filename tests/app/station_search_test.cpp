@@ -1,4 +1,4 @@
-#include "app/station_search.h"
+#include "app/dialogs/station_search.h"
 
 #include <gtest/gtest.h>
 

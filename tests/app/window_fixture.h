@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 namespace klimora::test {
 

@@ -2,10 +2,10 @@
 #include <QMimeData>
 #include <fstream>
 
-#include "app/loaders/file_loader.h"
-#include "app/loaders/panel_redraws.h"
-#include "app/loaders/station_loader.h"
 #include "data/startup.h"
+#include "loaders/file_loader.h"
+#include "loaders/panel_redraws.h"
+#include "loaders/station_loader.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/test_paths.h"
 

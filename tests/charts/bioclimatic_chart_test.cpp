@@ -1,11 +1,14 @@
-#include "charts/bioclimatic_chart.h"
+#include "charts/bioclimatic/bioclimatic_chart.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "charts/picture_resources.h"
+#include "charts/bioclimatic/bioclimatic_hours.h"
+#include "charts/bioclimatic/givoni_frame.h"
+#include "charts/bioclimatic/zone_raster.h"
+#include "charts/canvas/picture_resources.h"
 #include "data/startup.h"
 
 namespace klimora {

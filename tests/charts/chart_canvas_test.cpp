@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "charts/chart_canvas.h"
+#include "charts/canvas/chart_canvas.h"
 
 namespace klimora {
 namespace {

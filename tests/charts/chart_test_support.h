@@ -3,8 +3,8 @@
 #include <QImage>
 #include <memory>
 
-#include "charts/chart_canvas.h"
-#include "charts/picture_resources.h"
+#include "charts/canvas/chart_canvas.h"
+#include "charts/canvas/picture_resources.h"
 #include "core/workspace.h"
 #include "data/startup.h"
 

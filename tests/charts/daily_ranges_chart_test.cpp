@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "charts/daily_ranges_chart.h"
+#include "charts/monthly/daily_ranges_chart.h"
 #include "tests/charts/chart_test_support.h"
 
 namespace klimora {
@@ -84,7 +84,8 @@ TEST_F(DailyChartDrawn, TemperatureBarsMeetTheTicksOfTheirValues) {
     EXPECT_EQ(panel_.Point(x, 91), kRed);
     EXPECT_EQ(panel_.Point(x, 90), kWhite);
     EXPECT_EQ(panel_.Point(x, 149), kRed);
-    EXPECT_EQ(panel_.Point(x, 150), kBlue) << "the midpoint of 91 and 210 is 150.5, drawn at 150 (half to even)";
+    EXPECT_EQ(panel_.Point(x, 150), kBlue)
+        << "the midpoint of 91 and 210 is 150.5, drawn at 150 (half to even)";
     EXPECT_EQ(panel_.Point(x, 210), kBlue);
     EXPECT_EQ(panel_.Point(x, 211), kWhite);
     for (const auto& [text, y] : std::vector<std::pair<QString, float>>{{"30.0   ", 91}, {"16.0   ", 210}}) {

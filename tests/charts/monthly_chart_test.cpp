@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "charts/monthly_chart.h"
+#include "charts/monthly/monthly_chart.h"
 #include "tests/charts/chart_test_support.h"
 
 namespace klimora {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <vector>
 
-#include "charts/picture_resources.h"
+#include "charts/canvas/picture_resources.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {

@@ -1,4 +1,4 @@
-#include "charts/solar_chart.h"
+#include "charts/solar/solar_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "charts/solar_overlay.h"
+#include "charts/solar/solar_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "charts/solar_chart.h"
+#include "charts/solar/solar_chart.h"
 #include "data/startup.h"
 #include "tests/charts/text_probe.h"
 

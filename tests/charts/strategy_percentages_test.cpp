@@ -1,4 +1,4 @@
-#include "charts/strategy_percentages.h"
+#include "charts/bioclimatic/strategy_percentages.h"
 
 #include <gtest/gtest.h>
 

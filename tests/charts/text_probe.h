@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "charts/chart_canvas.h"
+#include "charts/canvas/chart_canvas.h"
 
 namespace klimora::test {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "charts/wind_rose.h"
+#include "charts/wind/wind_rose.h"
 #include "tests/charts/chart_test_support.h"
 
 namespace klimora {

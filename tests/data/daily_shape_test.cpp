@@ -1,4 +1,4 @@
-#include "data/daily_shape.h"
+#include "data/synthesis/daily_shape.h"
 
 #include <gtest/gtest.h>
 

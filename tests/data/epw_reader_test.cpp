@@ -1,4 +1,4 @@
-#include "data/epw_reader.h"
+#include "data/epw/epw_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
+#include "data/epw/weather_text.h"
 #include "data/startup.h"
-#include "data/weather_text.h"
 #include "tests/data/epw_fixture.h"
 #include "tests/support/test_paths.h"
 

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "data/epw_reader.h"
+#include "data/epw/epw_reader.h"
 #include "data/startup.h"
 #include "tests/data/epw_fixture.h"
 #include "tests/support/test_paths.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/workspace.h"
-#include "data/daily_shape.h"
-#include "data/hourly_synthesis.h"
 #include "data/startup.h"
+#include "data/synthesis/daily_shape.h"
+#include "data/synthesis/hourly_synthesis.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "data/station_catalogue.h"
-#include "data/station_decoding.h"
-#include "data/station_layout.h"
-#include "data/station_packing.h"
+#include "builder/station_packing.h"
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_decoding.h"
+#include "data/stations/station_layout.h"
 
 namespace klimora {
 namespace {

@@ -8,12 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "builder/station_packing.h"
 #include "data/startup.h"
-#include "data/station_catalogue.h"
-#include "data/station_decoding.h"
-#include "data/station_packing.h"
-#include "data/station_regions.h"
-#include "data/station_resources.h"
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_decoding.h"
+#include "data/stations/station_regions.h"
+#include "data/stations/station_resources.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {

@@ -1,4 +1,4 @@
-#include "data/text_lines.h"
+#include "data/epw/text_lines.h"
 
 #include <gtest/gtest.h>
 

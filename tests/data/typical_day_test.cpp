@@ -1,11 +1,11 @@
-#include "data/typical_day.h"
+#include "data/synthesis/typical_day.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "data/daily_shape.h"
 #include "data/startup.h"
+#include "data/synthesis/daily_shape.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {

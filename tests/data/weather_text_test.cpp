@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "data/weather_text.h"
+#include "data/epw/weather_text.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {

@@ -1,11 +1,11 @@
-#include "data/year_statistics.h"
+#include "data/epw/year_statistics.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "data/epw_reader.h"
+#include "data/epw/epw_reader.h"
 #include "data/startup.h"
 #include "tests/data/epw_fixture.h"
 

@@ -4,10 +4,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/loaders/database_builder.h"
+#include "builder/database_builder.h"
 #include "data/startup.h"
-#include "data/station_catalogue.h"
-#include "data/station_regions.h"
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_regions.h"
 #include "tools/cli/db_command.h"
 
 namespace klimora::cli {

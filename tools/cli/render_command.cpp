@@ -6,11 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/loaders/bioclimatic_redraw.h"
-#include "app/loaders/file_loader.h"
-#include "app/loaders/panel_redraws.h"
-#include "app/loaders/station_loader.h"
+#include "charts/bioclimatic/bioclimatic_hours.h"
 #include "data/startup.h"
+#include "loaders/bioclimatic_redraw.h"
+#include "loaders/file_loader.h"
+#include "loaders/panel_redraws.h"
+#include "loaders/station_loader.h"
 #include "tools/cli/render_command.h"
 #include "tools/cli/station_argument.h"
 

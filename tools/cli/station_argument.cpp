@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "data/station_catalogue.h"
+#include "data/stations/station_catalogue.h"
 
 namespace klimora::cli {
 namespace {

@@ -3,12 +3,12 @@
 #include <iostream>
 #include <memory>
 
-#include "app/loaders/station_loader.h"
-#include "charts/monthly_chart.h"
-#include "data/epw_reader.h"
+#include "charts/monthly/monthly_chart.h"
+#include "data/epw/epw_reader.h"
+#include "data/epw/text_lines.h"
+#include "data/epw/year_statistics.h"
 #include "data/startup.h"
-#include "data/text_lines.h"
-#include "data/year_statistics.h"
+#include "loaders/station_loader.h"
 #include "tools/cli/station_argument.h"
 
 namespace klimora::cli {

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/main_window.h"
-#include "data/station_catalogue.h"
+#include "app/window/main_window.h"
+#include "data/stations/station_catalogue.h"
 
 namespace {
 

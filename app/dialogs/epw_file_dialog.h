@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+
+#include "app/options/option_panel.h"
+
+namespace klimora {
+
+// "Open Climatic Data File": a drive list of the mounted volumes, the
+// folders of the current directory and its EPW files (*.epw in any case).
+// OK and a double-click on a file ask for the chosen file to be read.
+class EpwFileDialog : public OptionPanel {
+    Q_OBJECT
+
+public:
+    explicit EpwFileDialog(QWidget* parent);
+
+    // Moves the lists to a directory; returns false, leaving the lists where
+    // they were, when it cannot be read.
+    bool SetDirectory(const QString& path);
+    // Moves the lists to a drive; when the drive cannot be opened the drive
+    // list goes back to the drive of the current directory.
+    bool ChooseDrive(const QString& root);
+
+    QString Directory() const { return directory_.absolutePath(); }
+    // The names the file list shows, in order.
+    QStringList FileNames() const;
+    void ClearFileSelection();
+
+    QComboBox* DriveList() const { return drives_; }
+    QListWidget* DirectoryList() const { return directories_; }
+    QListWidget* FileList() const { return files_; }
+
+signals:
+    // A file was clicked: its 1-based list position and name.
+    void FileChosen(int position, const QString& name);
+    void OpenRequested();
+
+private:
+    void BuildControls();
+    void FillDrives();
+    void ShowDriveOf(const QString& path);
+    void RefreshLists();
+
+    QDir directory_;
+    QLabel* path_ = nullptr;
+    QComboBox* drives_ = nullptr;
+    QListWidget* directories_ = nullptr;
+    QListWidget* files_ = nullptr;
+};
+
+}  // namespace klimora

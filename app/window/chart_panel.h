@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include "charts/canvas/chart_canvas.h"
+
+namespace klimora {
+
+// Shows one chart canvas of the chart set at its own size. The canvas is
+// drawn by the charts; the widget only paints its retained image and
+// reports clicks.
+class ChartPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ChartPanel(const ChartCanvas& canvas, int index, QWidget* parent);
+
+    int Index() const { return index_; }
+
+signals:
+    void Clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const ChartCanvas& canvas_;
+    int index_;
+};
+
+}  // namespace klimora

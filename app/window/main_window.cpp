@@ -1,0 +1,183 @@
+#include "app/window/main_window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "charts/canvas/chart_font.h"
+
+namespace klimora {
+namespace {
+
+constexpr int kMonthSelectorLeft = 156;
+constexpr int kMonthSelectorTop = 380;
+constexpr int kMonthSelectorWidth = 120;
+constexpr int kMonthSelectorHeight = 16;
+constexpr int kTwipsPerInch = 1440;
+
+}  // namespace
+
+MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      workspace_(workspace),
+      messages_(ModalMessageBoxes(this)) {
+    // A tool window would not end the application when closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setWindowTitle("Klimora  -  Beta Version");
+    setWindowIcon(QIcon(":/shell/klimora.png"));
+    setAcceptDrops(true);
+    BuildDesk();
+    BuildMenus();
+    ConnectOptionPanels();
+    ConnectLoaders();
+    BindChartOptions();
+    StartUp(workspace_, *this);
+}
+
+void MainWindow::BuildDesk() {
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    desk_ = new QWidget;
+    for (int index = 0; index < 4; ++index) {
+        panels_[index] = new ChartPanel(charts_.Panels[index], index, desk_);
+        connect(panels_[index], &ChartPanel::Clicked, this, &MainWindow::ClickPanel);
+    }
+    monthSelector_ = new QScrollBar(Qt::Horizontal, panels_[ChartSet::kWindRosePanel]);
+    monthSelector_->setRange(1, 13);
+    monthSelector_->setPageStep(1);
+    monthSelector_->setValue(workspace_.State.WindMonth);
+    monthSelector_->setGeometry(kMonthSelectorLeft, kMonthSelectorTop, kMonthSelectorWidth,
+                                kMonthSelectorHeight);
+    monthSelector_->hide();
+    connect(monthSelector_, &QScrollBar::valueChanged, this, &MainWindow::ChangeWindMonth);
+    bioclimaticOptions_ = new BioclimaticOptionsPanel(desk_);
+    monthlyOptions_ = new MonthlyOptionsPanel(desk_);
+    windMenuOptions_ = new WindMenuOptionsPanel(desk_);
+    solarOptions_ = new SolarOptionsPanel(charts_.Solar, desk_);
+    optionPanels_ = {bioclimaticOptions_, monthlyOptions_, windMenuOptions_, solarOptions_};
+    windOptions_ = new WindOptionsPanel(desk_);
+    picker_ = new StationPicker(workspace_, desk_);
+    fileDialog_ = new EpwFileDialog(desk_);
+    zoom_ = new ZoomView(desk_);
+    scroll_->setWidget(desk_);
+    setCentralWidget(scroll_);
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("File");
+    file->addAction("EPW database", this, &MainWindow::OpenStationPicker);
+    file->addAction("Import file", this, &MainWindow::OpenFileDialog);
+    QMenu* options = menuBar()->addMenu("Options");
+    const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
+                                                   "Solar Chart"};
+    for (int panel = 0; panel < 4; ++panel) {
+        options->addAction(chartNames[panel], this, [this, panel] { OpenOptions(panel); });
+    }
+    AddCopyMenu();
+    menuBar()->addAction("?", this, &MainWindow::ShowAbout);
+    menuBar()->addAction("Exit", this, &QWidget::close);
+}
+
+void MainWindow::AddCopyMenu() {
+    QMenu* copy = menuBar()->addMenu("Copy");
+    const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
+                                                   "Solar Chart"};
+    for (int panel = 0; panel < 4; ++panel) {
+        copy->addAction(chartNames[panel], this, [this, panel] { CopyToClipboard(panel); });
+    }
+    QMenu* save = copy->addMenu("Save chart as PNG...");
+    for (int panel = 0; panel < 4; ++panel) {
+        save->addAction(chartNames[panel], this, [this, panel] {
+            const QString path =
+                QFileDialog::getSaveFileName(this, "Save chart as PNG", QString(), "PNG pictures (*.png)");
+            if (!path.isEmpty()) SavePanelAs(panel, path);
+        });
+    }
+}
+
+// --- Start-up steps ---------------------------------------------------------
+
+void MainWindow::PresetOptions() {
+    workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->CheckedCount());
+    monthlyOptions_->Select(static_cast<int>(PanelOneChart::MonthlyMeans));
+}
+
+void MainWindow::PresetFileDialog() {
+    fileDialog_->SetDirectory(QDir::currentPath());
+}
+
+void MainWindow::LayOutPanels(ConstantTables& tables) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    tables.ScaleX = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchX());
+    tables.ScaleY = static_cast<float>(kTwipsPerInch / screen->logicalDotsPerInchY());
+    const double screenWidthTwips = screen->geometry().width() * static_cast<double>(tables.ScaleX);
+    layout_ = WindowLayout::ForScreen(screenWidthTwips, tables.ScaleY);
+    desk_->setFixedSize(layout_.DeskSize());
+    for (int index = 0; index < 4; ++index) panels_[index]->move(layout_.PanelOrigin(index));
+    for (OptionPanel* panel : optionPanels_) {
+        panel->move(layout_.CentredLeft(panel->width()), WindowLayout::kOptionPanelTop);
+    }
+    windOptions_->move(layout_.CentredLeft(windOptions_->width()),
+                       static_cast<int>(std::nearbyint((kChartPanelHeight - windOptions_->height()) / 2.0)));
+    picker_->move(layout_.CentredLeft(picker_->width()), WindowLayout::kOptionPanelTop);
+    fileDialog_->move(layout_.CentredLeft(fileDialog_->width()), WindowLayout::kOptionPanelTop);
+}
+
+void MainWindow::CreateToolbar() {
+    for (int index = 0; index < 4; ++index) {
+        toolbar_[index] = new ToolbarButton(index, desk_);
+        toolbar_[index]->move(layout_.ToolbarButtonOrigin(index));
+        connect(toolbar_[index], &ToolbarButton::Pressed, this, &MainWindow::PressToolbarButton);
+    }
+    // The window's text: the charts' face at size 8, not bold.
+    QFont font(ChartFontFamily());
+    font.setPointSize(8);
+    font.setBold(false);
+    setFont(font);
+}
+
+void MainWindow::PresetStationPicker() {
+    if (!workspace_.Database.Available) return;
+    picker_->RegionBar()->setValue(2);
+    picker_->RegionBar()->setValue(1);
+}
+
+void MainWindow::FillAlbedoList(const ConstantTables& tables) {
+    windOptions_->FillAlbedoList(tables);
+}
+
+// --- Common steps -----------------------------------------------------------
+
+void MainWindow::HideAll() {
+    monthSelector_->hide();
+    fileDialog_->hide();
+    picker_->hide();
+    for (ChartPanel* panel : panels_) panel->hide();
+    for (OptionPanel* panel : optionPanels_) panel->hide();
+}
+
+void MainWindow::NormalView() {
+    zoom_->hide();
+    fileDialog_->hide();
+    picker_->hide();
+    for (ChartPanel* panel : panels_) panel->show();
+    monthSelector_->show();
+    for (OptionPanel* panel : optionPanels_) panel->hide();
+    if (workspace_.State.FileIndex != 0) SetToolbarVisible(true);
+}
+
+void MainWindow::SetToolbarVisible(bool visible) {
+    for (ToolbarButton* button : toolbar_) button->setVisible(visible);
+}
+
+void MainWindow::RepaintPanels() {
+    for (ChartPanel* panel : panels_) panel->update();
+}
+
+void MainWindow::ShowMessage(QMessageBox::Icon icon, const std::string& text) {
+    messages_({icon, kMessageTitle, DisplayText(text)});
+}
+
+}  // namespace klimora

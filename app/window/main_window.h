@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <array>
+
+#include "app/dialogs/epw_file_dialog.h"
+#include "app/dialogs/station_picker.h"
+#include "app/options/bioclimatic_options_panel.h"
+#include "app/options/monthly_options_panel.h"
+#include "app/options/solar_options_panel.h"
+#include "app/options/wind_options_panel.h"
+#include "app/window/chart_panel.h"
+#include "app/window/messages.h"
+#include "app/window/toolbar_button.h"
+#include "app/window/window_layout.h"
+#include "app/window/zoom_view.h"
+#include "core/workspace.h"
+#include "data/startup.h"
+#include "loaders/chart_set.h"
+
+namespace klimora {
+
+// The one window of Klimora: four chart panels in a 2 x 2 grid, the
+// toolbar buttons that open the charts' options, the option panels, the
+// station picker and the file dialog. Building it runs the start-up of the
+// workspace with the window's own steps.
+class MainWindow : public QMainWindow, private WindowStartUpSteps {
+    Q_OBJECT
+
+public:
+    static constexpr int kOptionPanelCount = 4;
+
+    explicit MainWindow(Workspace& workspace, QWidget* parent = nullptr);
+
+    // Where messages go; modal message boxes unless replaced.
+    void SetMessageSink(MessageSink sink) { messages_ = std::move(sink); }
+
+    const ChartSet& Charts() const { return charts_; }
+    const WindowLayout& Layout() const { return layout_; }
+    ChartPanel* Panel(int index) const { return panels_[index]; }
+    ToolbarButton* ToolbarButtonAt(int index) const { return toolbar_[index]; }
+    OptionPanel* OptionPanelAt(int index) const { return optionPanels_[index]; }
+    BioclimaticOptionsPanel* BioclimaticOptions() const { return bioclimaticOptions_; }
+    MonthlyOptionsPanel* MonthlyOptions() const { return monthlyOptions_; }
+    SolarOptionsPanel* SolarOptions() const { return solarOptions_; }
+    WindOptionsPanel* WindOptions() const { return windOptions_; }
+    StationPicker* Picker() const { return picker_; }
+    EpwFileDialog* FileDialog() const { return fileDialog_; }
+    ZoomView* Zoom() const { return zoom_; }
+    QScrollBar* MonthSelector() const { return monthSelector_; }
+
+    // Menu and button actions, also driven by tests.
+    void OpenStationPicker();
+    void OpenFileDialog();
+    void OpenOptions(int panel);
+    void PressToolbarButton(int button);
+    void CopyToClipboard(int panel);
+    void SavePanelAs(int panel, const QString& path);
+    void ShowAbout();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Start-up steps of the window.
+    void PresetOptions() override;
+    void PresetFileDialog() override;
+    void LayOutPanels(ConstantTables& tables) override;
+    void CreateToolbar() override;
+    void PresetStationPicker() override;
+    void FillAlbedoList(const ConstantTables& tables) override;
+
+    void BuildDesk();
+    void BuildMenus();
+    void AddCopyMenu();
+    void ConnectOptionPanels();
+    void ConnectLoaders();
+    void BindChartOptions();
+
+    // Common steps of the handlers.
+    void HideAll();
+    void NormalView();
+    void SetToolbarVisible(bool visible);
+    void RepaintPanels();
+    void ShowMessage(QMessageBox::Icon icon, const std::string& text);
+
+    // Option panels.
+    void ApplyOptions(int panel);
+    void CancelOptions(int panel);
+    void ApplyWindOptions();
+    void ChangeWindMonth(int month);
+    void ChangeElevation(int elevation);
+    void ReturnToChartsIfHidden();
+
+    // Chart redraws.
+    void RedrawBioclimaticChart();
+    void RedrawPanel1();
+    void RedrawWindRose();
+    void RedrawSolarChart();
+    void DrawSolarOverlayOnly();
+    // Brings the controls that charts move up to date and repaints the panels.
+    void ShowChartResults();
+
+    // Enlarging a chart.
+    void ClickPanel(int panel);
+    void ZoomStep();
+    void ReturnFromZoom();
+
+    // Loading a year.
+    void ChooseFile(int position, const QString& name);
+    void AcceptFileDialog();
+    void LoadChosenFile();
+    void LoadStation();
+    void OpenDroppedFile(const QString& path);
+    void ReturnFromLoadingPanel();
+
+    Workspace& workspace_;
+    ChartSet charts_;
+    MessageSink messages_;
+    WindowLayout layout_;
+    bool loading_ = false;
+    bool yearLoaded_ = false;
+
+    QScrollArea* scroll_ = nullptr;
+    QWidget* desk_ = nullptr;
+    std::array<ChartPanel*, 4> panels_{};
+    QScrollBar* monthSelector_ = nullptr;
+    std::array<ToolbarButton*, 4> toolbar_{};
+    BioclimaticOptionsPanel* bioclimaticOptions_ = nullptr;
+    MonthlyOptionsPanel* monthlyOptions_ = nullptr;
+    WindMenuOptionsPanel* windMenuOptions_ = nullptr;
+    SolarOptionsPanel* solarOptions_ = nullptr;
+    WindOptionsPanel* windOptions_ = nullptr;
+    std::array<OptionPanel*, kOptionPanelCount> optionPanels_{};
+    StationPicker* picker_ = nullptr;
+    EpwFileDialog* fileDialog_ = nullptr;
+    ZoomView* zoom_ = nullptr;
+};
+
+}  // namespace klimora

@@ -1,0 +1,129 @@
+// Loading a year: the station picker, the file dialog and dropped files.
+#include "app/window/main_window.h"
+#include "app/window/wait_cursor.h"
+#include "loaders/file_loader.h"
+#include "loaders/station_loader.h"
+
+namespace klimora {
+
+void MainWindow::ConnectLoaders() {
+    connect(picker_, &StationPicker::LoadRequested, this, &MainWindow::LoadStation);
+    connect(fileDialog_, &EpwFileDialog::FileChosen, this, &MainWindow::ChooseFile);
+    connect(fileDialog_, &EpwFileDialog::OpenRequested, this, &MainWindow::AcceptFileDialog);
+    connect(zoom_, &ZoomView::Clicked, this, &MainWindow::ReturnFromZoom);
+    connect(picker_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);
+    connect(fileDialog_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);
+}
+
+void MainWindow::ReturnFromLoadingPanel() {
+    // Opening the picker or the dialog hid the charts of the loaded year;
+    // closing it without a load shows them again with their buttons.
+    NormalView();
+    SetToolbarVisible(yearLoaded_);
+}
+
+void MainWindow::OpenStationPicker() {
+    HideAll();
+    AppState& state = workspace_.State;
+    state.FileIndex = 0;
+    state.ModeTag = mode_tag::kNone;
+    if (!workspace_.Database.Available) {
+        ShowMessage(QMessageBox::Information, workspace_.Database.LoadError);
+        NormalView();
+        return;
+    }
+    picker_->show();
+    picker_->raise();
+}
+
+void MainWindow::OpenFileDialog() {
+    HideAll();
+    AppState& state = workspace_.State;
+    monthlyOptions_->Select(monthlyOptions_->LastChosen());
+    state.FileIndex = 0;
+    state.ModeTag = mode_tag::kUserData;
+    fileDialog_->ClearFileSelection();
+    fileDialog_->show();
+    fileDialog_->raise();
+    SetToolbarVisible(false);
+}
+
+void MainWindow::ChooseFile(int position, const QString& name) {
+    workspace_.State.FileIndex = static_cast<std::int16_t>(position);
+    workspace_.State.FileName = name.toStdString();
+}
+
+void MainWindow::AcceptFileDialog() {
+    const WaitCursor wait;
+    AppState& state = workspace_.State;
+    NormalView();
+    fileDialog_->hide();
+    if (state.ModeTag == mode_tag::kUserData) {
+        state.SourceCode = 2;
+        state.ModeTag = mode_tag::kNone;
+    }
+    LoadChosenFile();
+    // The buttons belong to a loaded year, not to a dialog closed in vain.
+    SetToolbarVisible(yearLoaded_);
+}
+
+void MainWindow::OpenDroppedFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!fileDialog_->SetDirectory(file.absolutePath())) return;
+    OpenFileDialog();
+    const int position = static_cast<int>(fileDialog_->FileNames().indexOf(file.fileName())) + 1;
+    ChooseFile(position, file.fileName());
+    AcceptFileDialog();
+}
+
+void MainWindow::LoadChosenFile() {
+    AppState& state = workspace_.State;
+    if (state.FileIndex <= 0) {
+        state.SetMessage({" Select the file."});
+        ShowMessage(QMessageBox::Information, state.MessageText());
+        return;
+    }
+    const QString path = QDir(fileDialog_->Directory()).filePath(QString::fromStdString(state.FileName));
+    state.FilePath = path.toStdString();
+    loading_ = true;
+    const bool loaded = LoadWeatherFile(workspace_, charts_, path.toStdString());
+    loading_ = false;
+    // A rejected file leaves the year and every chart as they were.
+    if (loaded) {
+        yearLoaded_ = true;
+        monthlyOptions_->SetDailyChartsEnabled(true);
+    } else {
+        ShowMessage(QMessageBox::Information, state.MessageText());
+    }
+    ShowChartResults();
+    fileDialog_->ClearFileSelection();
+}
+
+void MainWindow::LoadStation() {
+    AppState& state = workspace_.State;
+    // An incomplete choice is reported before anything is cleared, and the
+    // picker stays open to complete it.
+    if (picker_->CountryPosition() < 0 || picker_->StationPosition() < 0) {
+        const char* text = picker_->CountryPosition() < 0 ? " Select the Country" : " Select the Station";
+        messages_({QMessageBox::NoIcon, kMessageTitle, text});
+        return;
+    }
+    const WaitCursor wait;
+    const int country = picker_->CountryPosition() + 1;
+    const int station =
+        workspace_.Database.Catalogue.FirstStation[state.RegionNo][country] + picker_->StationPosition();
+    loading_ = true;
+    const bool loaded = ::klimora::LoadStation(workspace_, charts_, station);
+    loading_ = false;
+    if (!loaded) {
+        ShowMessage(QMessageBox::NoIcon, state.MessageText());
+        return;
+    }
+    yearLoaded_ = true;
+    SetToolbarVisible(true);
+    NormalView();
+    monthlyOptions_->SetDailyChartsEnabled(false);
+    ShowChartResults();
+}
+
+}  // namespace klimora

@@ -1,0 +1,82 @@
+// Enlarging a chart, copying and saving it, the About box and dropped files.
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "app/window/main_window.h"
+
+namespace klimora {
+namespace {
+
+bool IsEpwFile(const QUrl& url) {
+    return url.isLocalFile() && url.toLocalFile().endsWith(".epw", Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void MainWindow::ClickPanel(int panel) {
+    AppState& state = workspace_.State;
+    state.ZoomPanel = static_cast<std::int16_t>(panel);
+    state.ZoomState = static_cast<std::int16_t>(-state.ZoomState);
+    ZoomStep();
+}
+
+void MainWindow::ZoomStep() {
+    AppState& state = workspace_.State;
+    if (state.ZoomState == -1) {
+        NormalView();
+        return;
+    }
+    SetToolbarVisible(false);
+    HideAll();
+    const ChartCanvas& canvas = charts_.Panels[state.ZoomPanel];
+    const QSize form = scroll_->viewport()->size();
+    QRect area = ZoomedRect(form, {canvas.RetainedImage().width(), canvas.RetainedImage().height()},
+                            workspace_.Tables.ScaleX, workspace_.Tables.ScaleY);
+    // The picture stands in the visible part of the desk, never above its top.
+    if (area.top() < 0) area.moveTop(0);
+    const QPoint visible(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value());
+    zoom_->ShowSnapshot(canvas.Image(), area.translated(visible));
+    state.ZoomState = 1;
+}
+
+void MainWindow::ReturnFromZoom() {
+    zoom_->hide();
+    NormalView();
+}
+
+void MainWindow::CopyToClipboard(int panel) {
+    workspace_.State.PanelIdx = static_cast<std::int16_t>(panel);
+    const ChartCanvas& source = charts_.Panels[panel];
+    ChartCanvas& buffer = charts_.Panels[ChartSet::kCopyBuffer];
+    buffer = ChartCanvas(static_cast<int>(source.Width()), static_cast<int>(source.Height()));
+    buffer.SetPicture(source.Image());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(buffer.Image());
+}
+
+void MainWindow::SavePanelAs(int panel, const QString& path) {
+    if (!charts_.Panels[panel].Image().save(path, "PNG")) {
+        ShowMessage(QMessageBox::Warning, " The chart could not be saved to " + path.toStdString() + ".");
+    }
+}
+
+void MainWindow::ShowAbout() {
+    messages_({QMessageBox::Information, kAboutTitle, AboutText()});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && IsEpwFile(urls.front())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !IsEpwFile(urls.front())) return;
+    event->acceptProposedAction();
+    OpenDroppedFile(urls.front().toLocalFile());
+}
+
+}  // namespace klimora

@@ -1,0 +1,53 @@
+#include "app/window/window_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/canvas/chart_canvas.h"
+
+namespace klimora {
+
+WindowLayout WindowLayout::ForScreen(double screenWidthTwips, double scaleY) {
+    const double screenWidth = screenWidthTwips / scaleY;
+    const double left = screenWidth / 2.0 - 5.0 - kChartPanelWidth;
+    WindowLayout layout;
+    layout.ColumnLeft = std::max(static_cast<int>(std::nearbyint(left)), 0);
+    return layout;
+}
+
+QPoint WindowLayout::PanelOrigin(int panel) const {
+    const int column = panel >= 2 ? 1 : 0;
+    const int row = panel % 2;
+    return {ColumnLeft + column * kColumnStep, row == 0 ? kPanelTop : kLowerPanelTop};
+}
+
+QPoint WindowLayout::ToolbarButtonOrigin(int button) const {
+    const int left = button >= 2 ? ColumnLeft + 1260 : std::max(ColumnLeft - 36, 0);
+    const int top = button % 2 == 0 ? 51 : 475;
+    return {left, top};
+}
+
+int WindowLayout::CentredLeft(int width) const {
+    return static_cast<int>(std::nearbyint(CentreLine() - width / 2.0));
+}
+
+QSize WindowLayout::DeskSize() const {
+    const int right = ToolbarButtonOrigin(2).x() + kToolbarButtonWidth + 5;
+    const int bottom = kLowerPanelTop + kChartPanelHeight + 11;
+    return {std::max(2 * CentreLine(), right), bottom};
+}
+
+QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY) {
+    const double formWidth = form.width();
+    const double usableWidth = formWidth - scaleX;
+    const double usableHeight = form.height() - scaleY;
+    const double scale = std::min(usableWidth / panel.width(), usableHeight / panel.height());
+    const double width = 0.9 * scale * panel.width();
+    const double height = 0.9 * scale * panel.height();
+    const double left = (formWidth - width) / 2.0;
+    const double top = (usableHeight - height) / 2.0 - scaleY;
+    return {static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)),
+            static_cast<int>(std::nearbyint(width)), static_cast<int>(std::nearbyint(height))};
+}
+
+}  // namespace klimora

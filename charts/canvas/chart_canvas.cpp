@@ -1,0 +1,279 @@
+#include "charts/canvas/chart_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "charts/canvas/chart_font.h"
+#include "charts/canvas/vector_state.h"
+
+namespace klimora {
+namespace {
+
+// 3780 dots per metre is 96 dots per inch: point sizes map to the same pixel
+// sizes on every machine.
+constexpr int kDotsPerMetre96Dpi = 3780;
+
+}  // namespace
+
+QRgb ToQRgb(Colour colour) {
+    return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+Colour FromQRgb(QRgb rgb) {
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+int ToPixel(float coordinate) {
+    // Halves round to even, as every conversion to an integer does; values
+    // that are not finite or absurdly far away land well outside any panel.
+    constexpr float kFarAway = 1.0e6F;
+    if (!(std::fabs(coordinate) < kFarAway)) return coordinate > 0.0F ? 1000000 : -1000000;
+    return static_cast<int>(std::nearbyint(coordinate));
+}
+
+ChartCanvas::ChartCanvas(int width, int height)
+    : width_(width), height_(height), image_(width, height, QImage::Format_RGB32) {
+    image_.setDotsPerMeterX(kDotsPerMetre96Dpi);
+    image_.setDotsPerMeterY(kDotsPerMetre96Dpi);
+    image_.fill(ToQRgb(BackColor));
+    DrawFrame();
+    ClearUpperVectorState();
+}
+
+void ChartCanvas::DrawFrame() {
+    // A sunken frame: dark on the top and left edges, light on the others.
+    const QRgb outerDark = qRgb(128, 128, 128);
+    const QRgb innerDark = qRgb(64, 64, 64);
+    const QRgb outerLight = qRgb(255, 255, 255);
+    const QRgb innerLight = qRgb(212, 208, 200);
+    for (int x = 0; x < width_; ++x) {
+        image_.setPixel(x, 0, outerDark);
+        image_.setPixel(x, 1, innerDark);
+        image_.setPixel(x, height_ - 1, outerLight);
+        image_.setPixel(x, height_ - 2, innerLight);
+    }
+    for (int y = 0; y < height_; ++y) {
+        image_.setPixel(0, y, outerDark);
+        image_.setPixel(1, y, innerDark);
+        image_.setPixel(width_ - 1, y, outerLight);
+        image_.setPixel(width_ - 2, y, innerLight);
+    }
+}
+
+QRgb ChartCanvas::PenColour(std::optional<Colour> colour) const {
+    return ToQRgb(colour.value_or(ForeColor));
+}
+
+void ChartCanvas::BeginPixelWrites() {
+    // bits() detaches the image should a copy of it still share its pixels,
+    // so the cached pointer never writes into someone else's image.
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    drawable_ = reinterpret_cast<QRgb*>(image_.bits()) + kPanelFrame * stride_ + kPanelFrame;
+}
+
+void ChartCanvas::SetPixel(int x, int y, QRgb rgb) {
+    if (x < 0 || y < 0 || x >= width_ - 2 * kPanelFrame || y >= height_ - 2 * kPanelFrame) return;
+    DrawableRow(y)[x] = rgb;
+}
+
+void ChartCanvas::DrawHorizontalRun(int x1, int x2, int y, QRgb rgb) {
+    if (y < 0 || y >= height_ - 2 * kPanelFrame) return;
+    const int first = std::max(x1, 0);
+    const int last = std::min(x2, width_ - 2 * kPanelFrame - 1);
+    if (first > last) return;
+    QRgb* row = DrawableRow(y);
+    std::fill(row + first, row + last + 1, rgb);
+}
+
+void ChartCanvas::StampDot(int x, int y, QRgb rgb) {
+    if (DrawWidth <= 1) {
+        SetPixel(x, y, rgb);
+        return;
+    }
+    // A round dot of diameter DrawWidth; an even width is centred between
+    // pixels, one half-pixel up and left of (x, y).
+    const int low = -(DrawWidth / 2);
+    const int high = (DrawWidth - 1) / 2;
+    const double centre = (DrawWidth % 2 == 0) ? 0.5 : 0.0;
+    const double radiusSquared = (DrawWidth / 2.0) * (DrawWidth / 2.0);
+    for (int dy = low; dy <= high; ++dy) {
+        for (int dx = low; dx <= high; ++dx) {
+            const double ox = dx + centre;
+            const double oy = dy + centre;
+            if (ox * ox + oy * oy <= radiusSquared) SetPixel(x + dx, y + dy, rgb);
+        }
+    }
+}
+
+void ChartCanvas::DrawSegment(int x1, int y1, int x2, int y2, QRgb rgb) {
+    // Bresenham, both end points included. A one-pixel dotted pen paints
+    // every other pixel; a wider pen is always solid.
+    const bool dotted = DrawStyle == PenStyle::Dotted && DrawWidth <= 1;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1;
+    const int stepY = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (int index = 0;; ++index) {
+        if (!dotted || index % 2 == 0) StampDot(x1, y1, rgb);
+        if (x1 == x2 && y1 == y2) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x1 += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y1 += stepY;
+        }
+    }
+}
+
+void ChartCanvas::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+    ClearUpperVectorState();
+}
+
+void ChartCanvas::Cls() {
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    } else {
+        image_.fill(ToQRgb(BackColor));
+        DrawFrame();
+    }
+    ClearUpperVectorState();
+    CurrentX = 0.0F;
+    CurrentY = 0.0F;
+}
+
+void ChartCanvas::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    BeginPixelWrites();
+    DrawSegment(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2), PenColour(colour));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void ChartCanvas::LineTo(float x2, float y2, std::optional<Colour> colour) {
+    Line(CurrentX, CurrentY, x2, y2, colour);
+}
+
+void ChartCanvas::Box(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    BeginPixelWrites();
+    const QRgb rgb = PenColour(colour);
+    const int left = ToPixel(x1), top = ToPixel(y1), right = ToPixel(x2), bottom = ToPixel(y2);
+    DrawSegment(left, top, right, top, rgb);
+    DrawSegment(right, top, right, bottom, rgb);
+    DrawSegment(right, bottom, left, bottom, rgb);
+    DrawSegment(left, bottom, left, top, rgb);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void ChartCanvas::FilledBox(float x1, float y1, float x2, float y2, Colour colour) {
+    BeginPixelWrites();
+    const int left = std::min(ToPixel(x1), ToPixel(x2));
+    const int right = std::max(ToPixel(x1), ToPixel(x2));
+    const int top = std::min(ToPixel(y1), ToPixel(y2));
+    const int bottom = std::max(ToPixel(y1), ToPixel(y2));
+    const QRgb rgb = ToQRgb(colour);
+    for (int y = top; y <= bottom; ++y) DrawHorizontalRun(left, right, y, rgb);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void ChartCanvas::PSet(float x, float y, std::optional<Colour> colour) {
+    BeginPixelWrites();
+    StampDot(ToPixel(x), ToPixel(y), PenColour(colour));
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void ChartCanvas::Circle(float x, float y, float radius) {
+    BeginPixelWrites();
+    // Midpoint circle: eight symmetric points per step. A dotted one-pixel
+    // pen keeps every other step.
+    const int cx = ToPixel(x), cy = ToPixel(y);
+    const QRgb rgb = ToQRgb(ForeColor);
+    const bool dotted = DrawStyle == PenStyle::Dotted && DrawWidth <= 1;
+    int px = ToPixel(radius), py = 0, decision = 1 - px;
+    for (int index = 0; px >= py; ++index) {
+        if (!dotted || index % 2 == 0) {
+            for (const auto& [ox, oy] : {std::pair{px, py}, std::pair{py, px}}) {
+                StampDot(cx + ox, cy + oy, rgb);
+                StampDot(cx - ox, cy + oy, rgb);
+                StampDot(cx + ox, cy - oy, rgb);
+                StampDot(cx - ox, cy - oy, rgb);
+            }
+        }
+        ++py;
+        if (decision < 0) {
+            decision += 2 * py + 1;
+        } else {
+            --px;
+            decision += 2 * (py - px) + 1;
+        }
+    }
+    CurrentX = x;
+    CurrentY = y;
+}
+
+Colour ChartCanvas::Point(float x, float y) const {
+    const int px = ToPixel(x), py = ToPixel(y);
+    if (px < 0 || py < 0 || px >= width_ - 2 * kPanelFrame || py >= height_ - 2 * kPanelFrame) return -1;
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(py + kPanelFrame));
+    return FromQRgb(row[px + kPanelFrame]);
+}
+
+const ChartCanvas::FontCache& ChartCanvas::CurrentFontCache() const {
+    if (fontCache_.size != FontSize || fontCache_.bold != FontBold) {
+        fontCache_.size = FontSize;
+        fontCache_.bold = FontBold;
+        fontCache_.font = ChartFont(FontSize, FontBold);
+        fontCache_.metrics.emplace(fontCache_.font, &image_);
+    }
+    return fontCache_;
+}
+
+const QFont& ChartCanvas::CurrentFont() const {
+    return CurrentFontCache().font;
+}
+
+void ChartCanvas::PrintText(const QString& text) {
+    const QFont& font = CurrentFontCache().font;
+    const QFontMetricsF& metrics = *CurrentFontCache().metrics;
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setClipRect(kPanelFrame, kPanelFrame, width_ - 2 * kPanelFrame, height_ - 2 * kPanelFrame);
+        painter.setFont(font);
+        painter.setPen(QColor(ToQRgb(ForeColor)));
+        const double baseline = ToPixel(CurrentY) + kPanelFrame + std::round(metrics.ascent());
+        painter.drawText(QPointF(ToPixel(CurrentX) + kPanelFrame, baseline), text);
+    }
+    ClearUpperVectorState();
+    CurrentX = 0.0F;
+    CurrentY += static_cast<float>(std::round(metrics.height()));
+}
+
+void ChartCanvas::PrintText(const QString& first, const QString& second) {
+    PrintText(first + second);
+}
+
+float ChartCanvas::TextWidth(const QString& text) const {
+    return static_cast<float>(std::round(CurrentFontCache().metrics->horizontalAdvance(text)));
+}
+
+float ChartCanvas::TextHeight(const QString& /*text*/) const {
+    return static_cast<float>(std::round(CurrentFontCache().metrics->height()));
+}
+
+}  // namespace klimora

@@ -1,0 +1,331 @@
+#include "charts/solar/solar_overlay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "charts/canvas/chart_text.h"
+#include "charts/canvas/number_format.h"
+#include "charts/solar/solar_chart.h"
+#include "models/solar_geometry.h"
+
+namespace klimora {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kColourClasses = 18;
+constexpr int kBoxHeight = 12;
+constexpr int kLegendWidth = 45;
+// Text boxes may hold anything; beyond this a range means nothing on a
+// temperature legend and would only overflow the pixel arithmetic.
+constexpr double kLargestRangeValue = 10000.0;
+
+// Class 1 is the coldest (bottom of the legend), 18 the warmest (top).
+constexpr std::array<Colour, kColourClasses + 1> kClassColour{kBlack,
+                                                              RGB(0, 0, 32),
+                                                              RGB(5, 25, 109),
+                                                              RGB(9, 50, 184),
+                                                              RGB(9, 81, 204),
+                                                              RGB(11, 113, 255),
+                                                              RGB(18, 153, 255),
+                                                              RGB(25, 192, 255),
+                                                              RGB(138, 223, 138),
+                                                              RGB(184, 235, 90),
+                                                              RGB(248, 253, 25),
+                                                              RGB(251, 223, 25),
+                                                              RGB(255, 192, 25),
+                                                              RGB(255, 152, 17),
+                                                              RGB(255, 113, 11),
+                                                              RGB(220, 82, 10),
+                                                              RGB(184, 50, 9),
+                                                              RGB(148, 25, 5),
+                                                              RGB(48, 0, 0)};
+
+int ClampToBar(double value) {
+    return static_cast<int>(
+        std::clamp(value, double{SolarOptions::kBarMinimum}, double{SolarOptions::kBarMaximum}));
+}
+
+// The colours of the drawn legend's middle column, row by row from its top.
+using LegendColumn = std::array<Colour, kColourClasses * kBoxHeight + 1>;
+
+// The legend box column, the temperature scale along it and, once drawn, the
+// colours read back from it.
+struct Legend {
+    double Left = 0.0;
+    double Right = 0.0;
+    double Middle = 0.0;
+    int Top = 0;
+    int Bottom = 0;
+    double Upper = 0.0;
+    double Lower = 0.0;
+    int ClassWidth = 1;  // degrees per colour class
+    double PixelsPerDegree = 0.0;
+    double ZeroY = 0.0;  // where 0 degrees would lie
+    LegendColumn Column{};
+};
+
+Legend LegendFor(const PolarGeometry& g, const SolarOptions& options) {
+    Legend legend;
+    legend.Left = g.PolarCX + 1.4 * g.PolarR;
+    legend.Right = legend.Left + kLegendWidth;
+    legend.Middle = (legend.Left + legend.Right) / 2.0;
+    legend.Top = g.PolarCY - 108;
+    legend.Bottom = legend.Top + kColourClasses * kBoxHeight;
+    legend.Upper = std::clamp(options.Upper(), -kLargestRangeValue, kLargestRangeValue);
+    legend.Lower = std::clamp(options.Lower(), -kLargestRangeValue, kLargestRangeValue);
+    legend.ClassWidth =
+        std::max(1, static_cast<int>(std::nearbyint((legend.Upper - legend.Lower) / kColourClasses)));
+    legend.PixelsPerDegree = static_cast<double>(kBoxHeight) / legend.ClassWidth;
+    legend.ZeroY = legend.Top + legend.Upper * legend.PixelsPerDegree;
+    return legend;
+}
+
+// Read back from the panel once the legend is drawn.
+LegendColumn ReadLegendColumn(const ChartCanvas& canvas, const Legend& legend) {
+    LegendColumn column{};
+    for (int row = 0; row < static_cast<int>(column.size()); ++row) {
+        column[row] = canvas.Point(static_cast<float>(legend.Middle), static_cast<float>(legend.Top + row));
+    }
+    return column;
+}
+
+// The colour of a temperature, taken from the legend at its height: values
+// outside the range take the colour of the class at that end.
+Colour ColourOf(const Legend& legend, float temperature) {
+    double t = temperature;
+    if (t < legend.Lower) t = legend.Lower;
+    if (t > legend.Upper) t = legend.Upper;
+    double y = std::nearbyint(legend.ZeroY - t * legend.PixelsPerDegree);
+    if (y < legend.Top) y = legend.Top + kBoxHeight;
+    if (y > legend.Bottom) y = legend.Bottom - kBoxHeight;
+    return legend.Column[static_cast<std::size_t>(y - legend.Top)];
+}
+
+void DrawTitleBlock(ChartCanvas& canvas, const Workspace& workspace) {
+    canvas.FontSize = 10.0F;
+    canvas.FontBold = true;
+    const QString title = "Dry Bulb Temperature plotted in Solar Chart - " +
+                          QString::fromStdString(workspace.Year.StationTitle) + "  Klimora 1.0";
+    PrintCentredOn(canvas, canvas.Width() / 2.0F, 10.0F, title);
+    PrintAt(canvas, 420.0F, 35.0F, "Latitude: " + FormatFixed(workspace.Year.Latitude, 2));
+    PrintAt(canvas, 420.0F, 53.0F, workspace.State.SolarHalf == 1 ? "December to June" : "June to December");
+    canvas.FontBold = false;
+    canvas.FontSize = 8.0F;
+}
+
+// Sets the range bars to the typical day's extremes (whole degrees around
+// them), unless the options keep a range of their own.
+void ApplyAutomaticRange(const ClimateYear& year, SolarOptions& options) {
+    if (options.KeepRange) return;
+    float lowest = year.WeekTenMin[1][0], highest = lowest;
+    for (int day = 1; day <= 365; ++day) {
+        const auto [low, high] =
+            std::minmax_element(year.WeekTenMin[day].begin(), year.WeekTenMin[day].end());
+        lowest = std::min(lowest, *low);
+        highest = std::max(highest, *high);
+    }
+    options.SetUpperBar(ClampToBar(std::floor(highest) + 1.0));
+    options.SetLowerBar(ClampToBar(std::floor(lowest)));
+}
+
+void DrawLegendTicks(ChartCanvas& canvas, const Legend& legend) {
+    const auto left = static_cast<float>(legend.Left), right = static_cast<float>(legend.Right);
+    for (int boundary = 1; boundary < kColourClasses; ++boundary) {
+        const auto y = static_cast<float>(legend.Top + kBoxHeight * boundary);
+        canvas.Line(left - 3.0F, y, left, y, kBlack);
+        canvas.Line(right, y, right + 3.0F, y, kBlack);
+        canvas.Line(left, y, left + 4.0F, y, kWhite);
+        canvas.Line(right - 4.0F, y, right, y, kWhite);
+    }
+}
+
+void DrawLegend(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend) {
+    PrintAt(canvas, legend.Left, legend.Top - 16.0,
+            " DBT (" + QString::fromStdString(workspace.Tables.UnitDegC) + ")");
+    double value = legend.Upper;
+    int y = legend.Top;
+    for (int colourClass = kColourClasses; colourClass >= 1; --colourClass) {
+        canvas.FilledBox(static_cast<float>(legend.Left), static_cast<float>(y),
+                         static_cast<float>(legend.Right), static_cast<float>(y + kBoxHeight),
+                         kClassColour[colourClass]);
+        if (colourClass % 2 == 1) {
+            // Whole degrees; values below 10 without a leading zero.
+            const QString label = FormatFixed(value, 0, value < 10.0 ? 1 : 2);
+            PrintAt(canvas, legend.Right + 6.0, y - canvas.TextHeight(label) / 2.0, label);
+        }
+        y += kBoxHeight;
+        value -= legend.ClassWidth;
+    }
+    DrawLegendTicks(canvas, legend);
+}
+
+// One plotted step of a morning path: its point east of the meridian
+// (the afternoon point mirrors it) and its ten-minute step of the day.
+struct PathPoint {
+    double EastX = 0.0;  // r cos(alpha), to the right of the centre
+    double Y = 0.0;
+    int Step = 0;
+};
+
+struct DayPath {
+    int Day = 0;
+    std::vector<PathPoint> Points;
+};
+
+// The sun's path of a day from sunrise to just past noon, every 0.01 hours,
+// leaving out the steps beyond 2 pixels outside the horizon.
+DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
+    SolarState& sun = workspace.State.Sun;
+    sun.DayOfYear = static_cast<std::int16_t>(day);
+    const double declination = workspace.Tables.Declination[day] * kPi / 180.0;
+    const double latitude = workspace.Year.LatitudeRad;
+    ComputeDaySun(sun, workspace.Tables.Declination, latitude);
+    const float sunrise = sun.Day.Sunrise;
+    const SunDayTerms terms(declination, latitude);
+    DayPath path{day, {}};
+    for (float t = sunrise; t <= 12.01F; t += 0.01F) {
+        const SkyPosition position = SunPosition(t, terms, sunrise);
+        double alpha = kPi / 2.0 - position.Azimuth;
+        if (alpha < 0.0) alpha += 2.0 * kPi;
+        const double r = g.PolarR * std::tan((kPi / 2.0 - position.Altitude) / 2.0);
+        if (r > g.PolarR + 2) continue;
+        const int step = static_cast<int>(std::nearbyint(t * 6.0F));
+        path.Points.push_back({r * std::cos(alpha), g.PolarCY - r * std::sin(alpha), step});
+    }
+    return path;
+}
+
+// Traces the paths of all days, morning or afternoon, each segment in the
+// colour of the typical day's temperature at its end. A path starts with a
+// dot at its first drawn point so that it never joins the previous one. Most
+// steps stay on the pixel the pen is on; when the colour stays too, such a
+// step would only repaint the same dot, so it is left out.
+void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend, const PolarGeometry& g,
+                const std::vector<DayPath>& paths, bool afternoon) {
+    const double side = afternoon ? -1.0 : 1.0;
+    for (const DayPath& path : paths) {
+        const auto& temperatures = workspace.Year.WeekTenMin[path.Day];
+        bool first = true;
+        int penX = 0, penY = 0;
+        Colour penColour = kWhite;
+        for (const PathPoint& point : path.Points) {
+            const int step = afternoon ? 144 - point.Step : point.Step;
+            const Colour colour = ColourOf(legend, temperatures[step]);
+            const auto x = static_cast<float>(g.PolarCX + side * point.EastX);
+            const auto y = static_cast<float>(point.Y);
+            const int pixelX = ToPixel(x), pixelY = ToPixel(y);
+            if (first) {
+                canvas.PSet(x, y, colour);
+            } else if (pixelX != penX || pixelY != penY || colour != penColour) {
+                canvas.LineTo(x, y, colour);
+            }
+            first = false;
+            penX = pixelX;
+            penY = pixelY;
+            penColour = colour;
+        }
+    }
+}
+
+void DrawSunPaths(ChartCanvas& canvas, Workspace& workspace, const Legend& legend, const PolarGeometry& g) {
+    std::vector<DayPath> paths;
+    for (const int day : SolarHalfYearDays(workspace.Tables, workspace.State.SolarHalf)) {
+        paths.push_back(MorningPath(workspace, g, day));
+    }
+    canvas.DrawWidth = 2;
+    TracePaths(canvas, workspace, legend, g, paths, false);
+    TracePaths(canvas, workspace, legend, g, paths, true);
+    canvas.DrawWidth = 1;
+}
+
+}  // namespace
+
+std::vector<int> SolarHalfYearDays(const ConstantTables& tables, int half) {
+    std::vector<int> days;
+    const auto addRange = [&days](int first, int last) {
+        for (int day = first; day <= last; ++day) days.push_back(day);
+    };
+    if (half == 1) {
+        addRange(tables.MonthStart[12] + 22, tables.MonthStart[12] + 31);
+        addRange(tables.MonthStart[1] + 1, tables.MonthStart[6] + 22);
+    } else {
+        addRange(tables.MonthStart[6] + 22, tables.MonthStart[12] + 22);
+    }
+    return days;
+}
+
+void SolarOptions::SetUpperBar(int value) {
+    UpperBar = std::clamp(value, kBarMinimum, kBarMaximum);
+    KeepRange = true;
+    if (UpperBar - LowerBar < kMinimumSpan) SetLowerBar(UpperBar - kMinimumSpan);
+    WriteRangeTexts();
+}
+
+void SolarOptions::SetLowerBar(int value) {
+    LowerBar = std::clamp(value, kBarMinimum, kBarMaximum);
+    KeepRange = true;
+    if (UpperBar - LowerBar < kMinimumSpan) SetUpperBar(LowerBar + kMinimumSpan);
+    WriteRangeTexts();
+}
+
+void SolarOptions::WriteRangeTexts() {
+    UpperText = QString::number(UpperBar);
+    LowerText = QString::number(LowerBar);
+}
+
+double SolarOptions::Upper() const {
+    return LeadingNumber(UpperText);
+}
+double SolarOptions::Lower() const {
+    return LeadingNumber(LowerText);
+}
+
+double LeadingNumber(const QString& text) {
+    const std::string s = text.trimmed().toStdString();
+    std::size_t end = 0;
+    const auto digitsFrom = [&s](std::size_t at) {
+        while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at]))) ++at;
+        return at;
+    };
+    if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
+    const std::size_t integerStart = end;
+    end = digitsFrom(end);
+    bool anyDigit = end > integerStart;
+    if (end < s.size() && s[end] == '.') {
+        const std::size_t fractionEnd = digitsFrom(end + 1);
+        anyDigit = anyDigit || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (!anyDigit) return 0.0;
+    if (end < s.size() && (s[end] == 'e' || s[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < s.size() && (s[exponent] == '+' || s[exponent] == '-')) ++exponent;
+        const std::size_t exponentEnd = digitsFrom(exponent);
+        if (exponentEnd > exponent) end = exponentEnd;
+    }
+    const double value = std::strtod(s.substr(0, end).c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+void DrawSolarOverlay(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas) {
+    DrawTitleBlock(canvas, workspace);
+    ApplyAutomaticRange(workspace.Year, options);
+    const PolarGeometry geometry = SolarChartGeometry(canvas);
+    Legend legend = LegendFor(geometry, options);
+    DrawLegend(canvas, workspace, legend);
+    legend.Column = ReadLegendColumn(canvas, legend);
+    SetLatitude(workspace.Year, workspace.Year.Latitude);
+    DrawSunPaths(canvas, workspace, legend, geometry);
+}
+
+void RedrawSolarChart(Workspace& workspace, SolarOptions& options, ChartCanvas& canvas) {
+    canvas.Cls();
+    DrawSolarOverlay(workspace, options, canvas);
+    DrawSolarChartFrame(workspace, canvas);
+}
+
+}  // namespace klimora

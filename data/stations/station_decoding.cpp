@@ -1,0 +1,85 @@
+#include "data/stations/station_decoding.h"
+
+#include <algorithm>
+
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_layout.h"
+
+namespace klimora {
+namespace {
+
+void DecodeHeader(const StationCatalogue& catalogue, int station, ClimateYear& year) {
+    SetElevation(year, catalogue.StationElev[station]);
+    SetLatitude(year, catalogue.StationLat[station]);
+}
+
+// One wind table: for every sector, five pixels carry months 1..12 three at a
+// time in R, G and B, and the year (month 13) in R of the fifth.
+void DecodeWindTable(const StationDatabase& database, const ImageBlock& block, int station, double divisor,
+                     WindTable& table) {
+    for (int k = 0; k < kWindPixels; ++k) {
+        const Channels c = UnpackChannels(BlockPixel(database, block, station, k));
+        const int sector = WindPixelSector(k);
+        const int month = WindPixelFirstMonth(k);
+        table[month][sector] = static_cast<float>(c.R / divisor);
+        if (month == 13) continue;
+        table[month + 1][sector] = static_cast<float>(c.G / divisor);
+        table[month + 2][sector] = static_cast<float>(c.B / divisor);
+    }
+}
+
+void DecodeTemperatures(const StationDatabase& database, const ImageBlock& block, int station,
+                        const std::array<float, 5>& bandBase, DailyFloatSeries& days) {
+    for (int k = 0; k < kTemperaturePixels; ++k) {
+        const int d = 2 * k + 1;
+        const DecimalPair pair = UnpackDecimal(BlockPixel(database, block, station, k));
+        days[d] = BandTemperature(bandBase, pair.Band1, pair.V1);
+        if (d + 1 <= 365) days[d + 1] = BandTemperature(bandBase, pair.Band2, pair.V2);
+    }
+}
+
+void DecodeHumidities(const StationDatabase& database, const ImageBlock& block, int station,
+                      DailyInt16Series& days) {
+    for (int k = 0; k < kHumidityPixels; ++k) {
+        const int d = 3 * k + 1;
+        const Channels c = UnpackChannels(BlockPixel(database, block, station, k));
+        days[d] = static_cast<std::int16_t>(c.R);
+        if (d + 1 <= 365) days[d + 1] = static_cast<std::int16_t>(c.G);
+        if (d + 2 <= 365) days[d + 2] = static_cast<std::int16_t>(c.B);
+    }
+}
+
+bool IsStationOf(const StationDatabase& database, int station) {
+    return database.Available && station >= 1 && station <= StationCount(database.Catalogue);
+}
+
+}  // namespace
+
+float BandTemperature(const std::array<float, 5>& bandBase, int band, int tenths) {
+    const int valid = std::clamp(band, 1, kTemperatureBands);
+    return static_cast<float>(tenths / 10.0 + bandBase[valid]);
+}
+
+bool DecodeStation(const StationDatabase& database, const ConstantTables& tables, int station,
+                   ClimateYear& year) {
+    if (!IsStationOf(database, station)) return false;
+    DecodeHeader(database.Catalogue, station, year);
+    DecodeWindTable(database, kWindSpeedBlock, station, 5.0, year.StnWindSpeed);
+    DecodeWindTable(database, kWindFreqBlock, station, 1.0, year.StnWindFreq);
+    DecodeTemperatures(database, kTminBlock, station, tables.TminBandBase, year.DayTmin);
+    DecodeTemperatures(database, kTmaxBlock, station, tables.TmaxBandBase, year.DayTmax);
+    DecodeHumidities(database, kRHminBlock, station, year.DayRHmin);
+    DecodeHumidities(database, kRHmaxBlock, station, year.DayRHmax);
+    return true;
+}
+
+std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabase& database, int station) {
+    std::array<float, kStrategyCount + 1> percent{};
+    if (!IsStationOf(database, station)) return percent;
+    for (int i = 1; i <= kStrategyCount; ++i) {
+        percent[i] = static_cast<float>(BlockPixel(database, kStrategyBlock, station, i - 1) / 10.0);
+    }
+    return percent;
+}
+
+}  // namespace klimora

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/startup.h"
+#include "data/stations/station_catalogue.h"
+#include "data/stations/station_decoding.h"
+#include "loaders/station_loader.h"
+
+namespace klimora {
+namespace {
+
+TEST(StationLoader, LoadsAStationWithItsStoredPercentagesAndWindTables) {
+    auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    ASSERT_TRUE(workspace->Database.Available) << workspace->Database.LoadError;
+    auto charts = std::make_unique<ChartSet>();
+    const int last = StationCount(workspace->Database.Catalogue);
+    workspace->Year.HourGlobal[6][1][12] = 800.0F;  // left by an earlier file year
+    for (const int station : {1, 1137 <= last ? 1137 : last, last}) {
+        ASSERT_TRUE(LoadStation(*workspace, *charts, station)) << station;
+        const ClimateYear& year = workspace->Year;
+        EXPECT_EQ(workspace->State.ModeTag, mode_tag::kStationYear);
+        EXPECT_EQ(workspace->State.StationIndex, station);
+        EXPECT_EQ(workspace->State.FileIndex, station);
+        EXPECT_EQ(year.StationTitle, StationTitleOf(workspace->Database.Catalogue, station));
+        EXPECT_EQ(year.WindSpeedTab, year.StnWindSpeed);
+        EXPECT_EQ(year.WindFreqTab, year.StnWindFreq);
+        EXPECT_EQ(charts->Bioclimatic.StrategyPercent, StoredStrategyPercent(workspace->Database, station));
+        EXPECT_EQ(workspace->State.TypDayMode, "Semanal");
+        EXPECT_GT(year.HourDBT[7][15][14], year.HourDBT[7][15][3] - 1e-3F);
+        EXPECT_FLOAT_EQ(year.HourGlobal[6][1][12], 800.0F);
+    }
+    EXPECT_EQ(StationTitleOf(workspace->Database.Catalogue, 1),
+              workspace->Database.Catalogue.StationName[1] + " (" +
+                  workspace->Database.Catalogue.CountryCode[1][2] + ")");
+}
+
+TEST(StationLoader, RefusesAMissingStationAndKeepsTheLoadedYear) {
+    auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    auto charts = std::make_unique<ChartSet>();
+    ASSERT_TRUE(LoadStation(*workspace, *charts, 1));
+    const ClimateYear before = workspace->Year;
+    for (const int station : {0, -3, StationCount(workspace->Database.Catalogue) + 1}) {
+        EXPECT_FALSE(LoadStation(*workspace, *charts, station)) << station;
+        EXPECT_EQ(workspace->State.MessageText(), " Select the Station");
+        EXPECT_EQ(workspace->State.StationIndex, 1);
+        EXPECT_EQ(workspace->Year.DayTmax, before.DayTmax);
+        EXPECT_EQ(workspace->Year.StationTitle, before.StationTitle);
+    }
+    workspace->Database.Available = false;
+    workspace->Database.LoadError = "The station database could not be loaded: test.";
+    EXPECT_FALSE(LoadStation(*workspace, *charts, 1));
+    EXPECT_EQ(workspace->State.MessageText(), workspace->Database.LoadError);
+}
+
+}  // namespace
+}  // namespace klimora
