@@ -274,6 +274,18 @@ private:
     Rejection failure_;
 };
 
+// UTF-16 text: a byte order mark of either order, or a zero byte beside the
+// first character as ASCII text saved in UTF-16 has.
+bool IsUtf16(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+           (text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0'));
+}
+
+Rejection Utf16Rejection(std::string_view fileName) {
+    return {MessageLine("The file ", Quoted(fileName), " is UTF-16 text."),
+            MessageLine("Save it as UTF-8 or ASCII text and open it again.")};
+}
+
 void ShowRejection(AppState& state, const Rejection& rejection) {
     if (rejection.Second.empty()) {
         state.SetMessage({rejection.First});
@@ -287,6 +299,10 @@ void ShowRejection(AppState& state, const Rejection& rejection) {
 bool ReadEpwText(Workspace& workspace, std::string_view text, std::string_view fileName) {
     // The year is built on a copy so that series the file does not fill
     // keep their values and a rejected file changes nothing.
+    if (IsUtf16(text)) {
+        ShowRejection(workspace.State, Utf16Rejection(fileName));
+        return false;
+    }
     const auto year = std::make_unique<ClimateYear>(workspace.Year);
     EpwParser parser(text, fileName);
     if (!parser.Read(*year, workspace.Tables)) {

@@ -281,6 +281,13 @@ std::string ThirtyThreeColumns(const std::string& latitude) {
         kFirstRecordLine, [](std::string& line) { line += ",0"; }, fixture);
 }
 
+// ASCII text as UTF-16 stores it in little-endian order: a zero byte after each character.
+std::string Utf16LittleEndian(const std::string& text) {
+    std::string wide;
+    for (const char c : text) wide.append({c, '\0'});
+    return wide;
+}
+
 std::vector<Rejected> RejectedTexts() {
     const std::string longLine(kEpwMaxLineLength + 1, 'x');
     return {
@@ -342,6 +349,14 @@ std::vector<Rejected> RejectedTexts() {
          [] { return WithLine(4, [](std::string& line) { line[2] = '\x01'; }); },
          {"Line 4 holds binary content (byte code 1 at character 3)"},
          true},
+        {"UTF-16 with a byte order mark",
+         [] { return "\xFF\xFE" + Utf16LittleEndian(FirstLines(9)); },
+         {"is UTF-16 text", "Save it as UTF-8 or ASCII text"},
+         true},
+        {"UTF-16 big-endian without a byte order mark",
+         [] { return Utf16LittleEndian(FirstLines(9)).substr(1) + '\0'; },
+         {"is UTF-16 text", "Save it as UTF-8 or ASCII text"},
+         true},
         {"absurdly long line",
          [longLine] { return WithLine(3, [&](std::string& line) { line = longLine; }); },
          {"Line 3 is longer than 16384 characters"},
@@ -395,9 +410,9 @@ TEST(EpwReader, ReadsFilesAndRefusesWhatIsNoWeatherFile) {
         std::filesystem::path file;
         const char* reason;
     };
-    const Case cases[] = {{dir / "missing.epw", "It cannot be read (No such file or directory)."},
-                          {dir, "It cannot be read (Is a directory)."},
-                          {dir / "huge.epw", "It is too large."}};
+    const Case cases[] = {{dir / "missing.epw", "It does not exist."},
+                          {dir, "It is a folder, not a file."},
+                          {dir / "huge.epw", "It is too large (more than 16 MB)."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
         EXPECT_FALSE(ReadEpwFile(*workspace, c.file));
