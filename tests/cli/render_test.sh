@@ -30,6 +30,19 @@ for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 
 done
 "$cli" render "$weather" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a render without --out was not refused with status 1"
-"$cli" render "$out/missing.epw" --out "$out" >/dev/null 2>&1
+"$cli" render "$out/missing.epw" --out "$out" >/dev/null 2>"$out/stderr"
 [ $? -eq 1 ] || fail "a missing file was not refused with status 1"
+# The message: one line each, nothing overwritten by a carriage return, no padding.
+if grep -q $'\r' "$out/stderr" || grep -q '^ \| $' "$out/stderr"; then
+  fail "the message has carriage returns or padding: $(od -c "$out/stderr" | head -3)"
+fi
+grep -A1 -Fx "Cannot open the file \"$out/missing.epw\"." "$out/stderr" | grep -qFx "It does not exist." ||
+  fail "a missing file's message is: $(cat "$out/stderr")"
+
+touch "$out/a-file"
+for bad_out in "$out/a-file:is a file, not a folder" "$out/a-file/charts:a part of its path is a file"; do
+  "$cli" render "$weather" --out "${bad_out%%:*}" >/dev/null 2>"$out/stderr"
+  [ $? -eq 1 ] && grep -q "^klimora-cli render: --out ${bad_out%%:*} .*${bad_out#*:}" "$out/stderr" ||
+    fail "--out ${bad_out%%:*} was not refused saying '${bad_out#*:}': $(cat "$out/stderr")"
+done
 exit $failed

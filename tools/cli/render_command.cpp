@@ -12,6 +12,7 @@
 #include "loaders/file_loader.h"
 #include "loaders/panel_redraws.h"
 #include "loaders/station_loader.h"
+#include "tools/cli/message_lines.h"
 #include "tools/cli/render_command.h"
 #include "tools/cli/station_argument.h"
 
@@ -165,6 +166,28 @@ bool SavePanel(const ChartCanvas& panel, const std::filesystem::path& file) {
     return false;
 }
 
+// Why a folder cannot hold the pictures, in the words of "--out DIR ...".
+std::string OutputFolderFault(const std::filesystem::path& folder, std::error_code error) {
+    std::error_code ignored;
+    if (std::filesystem::exists(folder, ignored)) return "is a file, not a folder";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "cannot be created: no permission";
+    if (error == std::errc::not_a_directory) return "cannot be created: a part of its path is a file";
+    if (error == std::errc::read_only_file_system) return "cannot be created: the file system is read-only";
+    if (error == std::errc::no_space_on_device) return "cannot be created: the disk is full";
+    return "cannot be created (" + error.message() + ")";
+}
+
+// Creates the output folder when it does not exist; on failure says why.
+bool MakeOutputFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && std::filesystem::is_directory(folder, error)) return true;
+    std::cerr << "klimora-cli render: --out " << folder.string() << " " << OutputFolderFault(folder, error)
+              << "\n";
+    return false;
+}
+
 void PrintPercentages(const Workspace& workspace, const ChartSet& charts) {
     // The chart alone shows no percentages; they are computed without it.
     const StrategyTable percent = workspace.State.SeasonCount != 0
@@ -186,7 +209,7 @@ bool LoadYear(Workspace& workspace, ChartSet& charts, const RenderOptions& optio
     } else if (LoadWeatherFile(workspace, charts, options.File)) {
         return true;
     }
-    std::cerr << workspace.State.MessageText() << "\n";
+    PrintMessageLines(workspace.State, std::cerr);
     return false;
 }
 
@@ -211,8 +234,7 @@ int RunRender(std::span<const std::string> arguments) {
         charts->WindRose.MonthSelector = static_cast<std::int16_t>(options->WindMonth);
         DrawWindRosePanel(*workspace, *charts);
     }
-    std::error_code error;
-    std::filesystem::create_directories(options->OutDir, error);
+    if (!MakeOutputFolder(options->OutDir)) return 1;
     for (const auto& [panel, name] :
          {std::pair{ChartSet::kBioclimaticPanel, "bioclimatic.png"},
           std::pair{ChartSet::kWindRosePanel, "wind-rose.png"},

@@ -5,10 +5,10 @@
 
 #include "charts/monthly/monthly_chart.h"
 #include "data/epw/epw_reader.h"
-#include "data/epw/text_lines.h"
 #include "data/epw/year_statistics.h"
 #include "data/startup.h"
 #include "loaders/station_loader.h"
+#include "tools/cli/message_lines.h"
 #include "tools/cli/station_argument.h"
 
 namespace klimora::cli {
@@ -39,9 +39,7 @@ int RunStats(std::span<const std::string> arguments) {
     const auto workspace = std::make_unique<Workspace>();
     StartUp(*workspace, StationDatabaseUse::Skip);
     if (!ReadEpwFile(*workspace, arguments[0])) {
-        const AppState& state = workspace->State;
-        for (int line = 1; line <= state.MsgCount; ++line)
-            std::cerr << TrimBlanks(state.MsgLines[line]) << '\n';
+        PrintMessageLines(workspace->State, std::cerr);
         return 1;
     }
     WriteYearStatistics(std::cout, workspace->Year);
