@@ -30,6 +30,9 @@ struct ClimateYear {
     std::string StationTitle;
     float Latitude = 0.0F;
     double LatitudeRad = 0.0;
+    // Degrees east, and the standard time zone in hours east of UTC.
+    float Longitude = 0.0F;
+    float TimeZone = 0.0F;
     std::int16_t Elevation = 0;
     float PressureKPa = 0.0F;
     float PressurePa = 0.0F;
@@ -39,6 +42,7 @@ struct ClimateYear {
     HourlySeries HourRH{};
     HourlySeries HourGlobal{};
     HourlySeries HourDiffuse{};
+    HourlySeries HourDirectNormal{};
     HourlySeries HourWindDir{};
     HourlySeries HourWindSpeed{};
 
@@ -59,6 +63,10 @@ struct ClimateYear {
     MonthlyInt32Table MonRHMean{};
     float YearTmax = 0.0F;
     float YearTmin = 0.0F;
+
+    // Whether the hourly irradiance series hold the year's own values (a file
+    // year); a database year has none.
+    bool HasHourlyIrradiance = false;
 
     // Wind tables [month 1..13][sector 0..15].
     WindTable WindSpeedTab{};

@@ -33,6 +33,7 @@ struct HourRecord {
     float Humidity = 0.0F;
     float Global = 0.0F;
     float Diffuse = 0.0F;
+    float DirectNormal = 0.0F;
     float WindDirection = 0.0F;
     float WindSpeed = 0.0F;
 };
@@ -41,6 +42,8 @@ struct HourRecord {
 struct Location {
     std::string City;
     float Latitude = 0.0F;
+    float Longitude = 0.0F;
+    float TimeZone = 0.0F;
     double Elevation = 0.0;
 };
 
@@ -84,9 +87,12 @@ public:
         if (std::fabs(location.Latitude) > 85.0F) return Reject({kLatitudeMessage, ""});
         if (!SkipHeaderLines() || !ReadColumnCount()) return false;
         SetLatitude(year, location.Latitude);
+        year.Longitude = location.Longitude;
+        year.TimeZone = location.TimeZone;
         SetElevation(year, location.Elevation);
         if (!ReadHours(year, tables)) return false;
         year.StationTitle = std::move(location.City);
+        year.HasHourlyIrradiance = true;
         return true;
     }
 
@@ -163,7 +169,11 @@ private:
                                " columns; the location line needs 10, the elevation being the 10th.");
         }
         location.City = TitleText(fields[2]);
+        constexpr double kLongitudeLimit = 180.0;
+        constexpr double kTimeZoneLimit = 14.0;
         return ReadNumber(fields[7], 7, "latitude", location.Latitude) &&
+               ReadNumber(fields[8], 8, "longitude", location.Longitude, kLongitudeLimit) &&
+               ReadNumber(fields[9], 9, "time zone", location.TimeZone, kTimeZoneLimit) &&
                ReadNumber(fields[10], 10, "elevation", location.Elevation);
     }
 
@@ -226,6 +236,7 @@ private:
         year.HourGlobal[month][day][hour] = record.Global;
         // Diffuse radiation is part of the global radiation, never more.
         year.HourDiffuse[month][day][hour] = record.Diffuse > record.Global ? record.Global : record.Diffuse;
+        year.HourDirectNormal[month][day][hour] = record.DirectNormal;
         year.HourWindDir[month][day][hour] = record.WindDirection;
         year.HourWindSpeed[month][day][hour] = record.WindSpeed;
     }
@@ -258,7 +269,7 @@ private:
         return ReadColumn(7, "dry-bulb temperature", record.DryBulb, kKeptNumberLimit) &&
                ReadColumn(9, "relative humidity", record.Humidity, kKeptNumberLimit) &&
                ReadColumn(14, "global horizontal radiation", record.Global, kKeptNumberLimit) &&
-               ReadColumn(15, "direct normal radiation", unused) &&
+               ReadColumn(15, "direct normal radiation", record.DirectNormal, kKeptNumberLimit) &&
                ReadColumn(16, "diffuse horizontal radiation", record.Diffuse, kKeptNumberLimit) &&
                ReadColumn(17, "global horizontal illuminance", unused) &&
                ReadColumn(18, "direct normal illuminance", unused) &&

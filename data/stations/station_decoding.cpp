@@ -11,6 +11,10 @@ namespace {
 void DecodeHeader(const StationCatalogue& catalogue, int station, ClimateYear& year) {
     SetElevation(year, catalogue.StationElev[station]);
     SetLatitude(year, catalogue.StationLat[station]);
+    year.Longitude = catalogue.StationLon[station];
+    // The database keeps no hourly irradiance: the series left by an
+    // earlier file are not this station's.
+    year.HasHourlyIrradiance = false;
 }
 
 // One wind table: for every sector, five pixels carry months 1..12 three at a

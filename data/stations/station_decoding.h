@@ -9,8 +9,9 @@
 namespace klimora {
 
 // Decodes database station `station` into the year: the header (elevation
-// with both pressures, latitude), the daily temperature and humidity extremes
-// of all 365 days and the station wind tables StnWindSpeed and StnWindFreq.
+// with both pressures, latitude, longitude; no hourly irradiance), the daily
+// temperature and humidity extremes of all 365 days and the station wind
+// tables StnWindSpeed and StnWindFreq.
 // Returns false and leaves the year untouched when the database is not
 // available or the index is not one of its stations.
 bool DecodeStation(const StationDatabase& database, const ConstantTables& tables, int station,

@@ -2,13 +2,8 @@
 # klimora-cli render: every chart written at panel size for a real year, the
 # percentages printed, and each kind of bad argument refused with status 1.
 set -u
-cli=$1
-weather=$2/weather/DEU_BY_Munich-Theresienwiese.108650_TMYx.epw
-[ -f "$weather" ] || { echo "shared weather years absent"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+# shellcheck source=tests/cli/test_setup.sh
+source "$(dirname "$0")/test_setup.sh"
 # Width and height from a PNG's header: two big-endian 32-bit numbers at byte 16.
 png_size() {
   od -An -tu1 -j16 -N8 "$1" 2>/dev/null |

@@ -58,6 +58,7 @@ TEST(EpwReader, PutsEveryRecordInTheSlotOfItsDate) {
                     ASSERT_FLOAT_EQ(year.HourRH[month][day][hour], v.Humidity);
                     ASSERT_FLOAT_EQ(year.HourGlobal[month][day][hour], v.Global);
                     ASSERT_FLOAT_EQ(year.HourDiffuse[month][day][hour], std::min(v.Diffuse, v.Global));
+                    ASSERT_FLOAT_EQ(year.HourDirectNormal[month][day][hour], 300.0F);
                     ASSERT_FLOAT_EQ(year.HourWindDir[month][day][hour], v.WindDirection);
                     ASSERT_FLOAT_EQ(year.HourWindSpeed[month][day][hour], v.WindSpeed);
                 }
@@ -67,6 +68,11 @@ TEST(EpwReader, PutsEveryRecordInTheSlotOfItsDate) {
         EXPECT_FLOAT_EQ(year.DayTmax[60], 3.01F);
         EXPECT_FLOAT_EQ(year.DayTmax[365], 12.31F);
         EXPECT_EQ(year.StationTitle, "Testville");
+        // The location line's longitude and time zone, and the hourly
+        // irradiance the walls' chart needs.
+        EXPECT_EQ(year.Longitude, 10.0F);
+        EXPECT_EQ(year.TimeZone, 1.0F);
+        EXPECT_TRUE(year.HasHourlyIrradiance);
     }
 }
 
@@ -303,6 +309,11 @@ std::vector<Rejected> RejectedTexts() {
          {"Line 1, column 7 (latitude)", "a number was expected", "\"north\""},
          true},
         {"elevation missing", [] { return WithField(1, 10, ""); }, {"Line 1, column 10 (elevation)"}, true},
+        {"longitude beyond 180",
+         [] { return WithField(1, 8, "181"); },
+         {"Line 1, column 8 (longitude)", "between -180 and 180"},
+         true},
+        {"time zone not a number", [] { return WithField(1, 9, "GMT+1"); }, {"Line 1, column 9 (time zone)"}, true},
         {"location line too short",
          [] { return WithLine(1, [](std::string& line) { line.resize(line.rfind(',')); }); },
          {"Line 1 has 9 columns"},

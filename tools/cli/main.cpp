@@ -8,6 +8,7 @@
 #include "tools/cli/db_command.h"
 #include "tools/cli/render_command.h"
 #include "tools/cli/stats_command.h"
+#include "tools/cli/surfaces_command.h"
 
 namespace klimora::cli {
 namespace {
@@ -31,6 +32,11 @@ const std::array kCommands{
         "      for the year (default). --half chooses the solar chart's half-year: 1 December to June\n"
         "      (default) or 2 June to December.",
         &RunRender},
+    Command{"surfaces", "surfaces FILE.epw [--albedo A]",
+            "Reads an EPW weather file and prints, as CSV, the mean daily solar irradiation (kWh/m2 per day)\n"
+            "      on vertical walls facing N, NE, E, SE, S, SW, W and NW for each month and the year (Perez\n"
+            "      sky, ground reflection with albedo A from 0 to 1, default 0.2).",
+            &RunSurfaces},
     Command{"db", "db build --out DIR FILE.epw[.xz]... | db list",
             "Builds the station database from weather files into DIR (four data images and the station\n"
             "      names), printing one line per station and a summary; or lists the built-in database's\n"
