@@ -127,8 +127,8 @@ private:
             .append(")");
     }
 
-    // Fetches the next line and refuses one that is absurdly long; at the
-    // end of the text it reports how many hourly records were read.
+    // Fetches the next line; at the end of the text it reports how many
+    // hourly records were read.
     bool NextLine(std::string_view& line) {
         if (!lines_.Next(line)) {
             return Reject(
@@ -137,12 +137,17 @@ private:
                              std::to_string(recordsRead_), " hourly records; ", std::to_string(kHoursInYear),
                              " are needed (29 February not counted).")});
         }
-        if (line.size() > kEpwMaxLineLength) {
-            return Reject({MessageLine("The file ", Quoted(fileName_), " is not an EPW file."),
-                           MessageLine(LineName(), " is longer than ", std::to_string(kEpwMaxLineLength),
-                                       " characters.")});
-        }
         return true;
+    }
+
+    // An hourly record line: NextLine, refusing one far longer than any
+    // record. Header lines (comments among them) may be of any length.
+    bool NextRecordLine(std::string_view& line) {
+        if (!NextLine(line)) return false;
+        if (line.size() <= kEpwMaxRecordLength) return true;
+        return Reject({MessageLine("The file ", Quoted(fileName_), " is not an EPW file."),
+                       MessageLine(LineName(), " is an hourly record longer than ",
+                                   std::to_string(kEpwMaxRecordLength), " characters.")});
     }
 
     bool RejectBinary(std::string_view line, std::size_t position) {
@@ -210,7 +215,7 @@ private:
     bool ReadColumnCount() {
         const TextLines firstRecord = lines_;
         std::string_view line;
-        if (!NextLine(line)) return false;
+        if (!NextRecordLine(line)) return false;
         lines_ = firstRecord;
         columns_ = static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
         if (columns_ == 32 || columns_ == 35) return true;
@@ -246,7 +251,7 @@ private:
     bool NextRecord(HourRecord& record) {
         while (true) {
             std::string_view line;
-            if (!NextLine(line)) return false;
+            if (!NextRecordLine(line)) return false;
             fields_.Split(line);
             if (fields_.ControlAt() != std::string_view::npos) return RejectBinary(line, fields_.ControlAt());
             if (fields_.Count() != columns_) {

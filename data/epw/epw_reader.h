@@ -12,8 +12,9 @@ inline constexpr const char* kLatitudeMessage = " Klimora only accepts latitudes
 inline constexpr const char* kColumnFormatMessage = " The format of the EPW file is wrong. ";
 inline constexpr const char* kColumnCountMessage = " The number of columns should be 32 or 35. ";
 
-// Longest line the reader accepts; real weather files stay far below it.
-constexpr std::size_t kEpwMaxLineLength = 16384;
+// Longest hourly record line the reader accepts; real records stay far
+// below it. Header lines have no such limit.
+constexpr std::size_t kEpwMaxRecordLength = 16384;
 
 // Reads one hourly year of an EnergyPlus weather file (plain, or
 // xz-compressed when its name ends in ".xz") into workspace.Year

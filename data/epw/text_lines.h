@@ -11,8 +11,9 @@
 
 namespace klimora {
 
-// Walks a text line by line without copying it. Lines end with LF or CRLF;
-// a last line without a line end still counts, an empty rest does not.
+// Walks a text line by line without copying it. Lines end with LF, CRLF or
+// a CR alone (as old Mac files have); a last line without a line end still
+// counts, an empty rest does not.
 class TextLines {
 public:
     explicit TextLines(std::string_view text) : text_(text) {}
@@ -20,10 +21,12 @@ public:
     // The next line without its line end; false when the text is used up.
     bool Next(std::string_view& line) {
         if (position_ >= text_.size()) return false;
-        const std::size_t end = std::min(text_.find('\n', position_), text_.size());
+        const std::size_t end = std::min(text_.find_first_of("\r\n", position_), text_.size());
         line = text_.substr(position_, end - position_);
-        if (line.ends_with('\r')) line.remove_suffix(1);
         position_ = end + 1;
+        if (end < text_.size() && text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n') {
+            ++position_;
+        }
         ++lineNumber_;
         return true;
     }

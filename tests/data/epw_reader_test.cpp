@@ -33,11 +33,15 @@ TEST(EpwReader, PutsEveryRecordInTheSlotOfItsDate) {
         bool byteOrderMark;
         bool blanks;
         bool leapYear;
+        std::size_t commentLength = 0;  // of a long COMMENTS 1 line, when not 0
     };
     const Case cases[] = {{"32 columns, LF", 32, "\n", false, false, false},
                           {"35 columns, CRLF, BOM, blanks", 35, "\r\n", true, true, false},
                           {"leap year", 35, "\n", false, false, true},
-                          {"leap year, 32 columns, CRLF, BOM", 32, "\r\n", true, false, true}};
+                          {"leap year, 32 columns, CRLF, BOM", 32, "\r\n", true, false, true},
+                          {"old Mac line ends (CR alone)", 35, "\r", false, false, false},
+                          {"200 kB comment line", 32, "\n", false, false, false, 200 * 1024},
+                          {"CR alone, leap year, 200 kB comment", 35, "\r", false, false, true, 200 * 1024}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EpwFixture fixture;
@@ -46,8 +50,11 @@ TEST(EpwReader, PutsEveryRecordInTheSlotOfItsDate) {
         fixture.ByteOrderMark = c.byteOrderMark;
         fixture.BlanksAroundNumbers = c.blanks;
         fixture.LeapYear = c.leapYear;
+        std::vector<std::string> lines = fixture.Lines();
+        if (c.commentLength != 0) lines[5] = "COMMENTS 1," + std::string(c.commentLength, 'c');
         auto workspace = StartedWorkspace();
-        ASSERT_TRUE(ReadEpwText(*workspace, fixture.Text(), "fixture.epw")) << workspace->State.MessageText();
+        ASSERT_TRUE(ReadEpwText(*workspace, fixture.Join(lines), "fixture.epw"))
+            << workspace->State.MessageText();
         const ClimateYear& year = workspace->Year;
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= workspace->Tables.MonthDays[month]; ++day) {
@@ -295,7 +302,7 @@ std::string Utf16LittleEndian(const std::string& text) {
 }
 
 std::vector<Rejected> RejectedTexts() {
-    const std::string longLine(kEpwMaxLineLength + 1, 'x');
+    const std::string longLine(kEpwMaxRecordLength + 1, 'x');
     return {
         {"latitude above 85", [] { return WithField(1, 7, "85.01"); }, {kLatitudeMessage}},
         {"latitude below -85", [] { return WithField(1, 7, "-85.01"); }, {kLatitudeMessage}},
@@ -368,9 +375,9 @@ std::vector<Rejected> RejectedTexts() {
          [] { return Utf16LittleEndian(FirstLines(9)).substr(1) + '\0'; },
          {"is UTF-16 text", "Save it as UTF-8 or ASCII text"},
          true},
-        {"absurdly long line",
-         [longLine] { return WithLine(3, [&](std::string& line) { line = longLine; }); },
-         {"Line 3 is longer than 16384 characters"},
+        {"absurdly long record",
+         [longLine] { return WithLine(20, [&](std::string& line) { line = longLine; }); },
+         {"Line 20 is an hourly record longer than 16384 characters"},
          true},
     };
 }

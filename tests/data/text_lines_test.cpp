@@ -95,15 +95,15 @@ TEST(TextLines, RecordFieldsCountEveryColumnAndFindControls) {
     EXPECT_EQ(fields.Field(22), "242");
 }
 
-TEST(TextLines, LinesEndWithLfOrCrlf) {
-    TextLines lines("one\r\ntwo\n\nfour\r\nfive");
-    const char* expected[] = {"one", "two", "", "four", "five"};
+TEST(TextLines, LinesEndWithLfCrlfOrCrAlone) {
+    TextLines lines("one\r\ntwo\n\nfour\r\nfive\rsix\r\reight\n\rten\r");
+    const char* expected[] = {"one", "two", "", "four", "five", "six", "", "eight", "", "ten"};
     std::string_view line;
     for (const char* text : expected) {
         ASSERT_TRUE(lines.Next(line));
         EXPECT_EQ(line, text);
     }
-    EXPECT_EQ(lines.LineNumber(), 5);
+    EXPECT_EQ(lines.LineNumber(), 10);
     EXPECT_FALSE(lines.Next(line));
 }
 
