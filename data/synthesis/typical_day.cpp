@@ -9,6 +9,7 @@ namespace klimora {
 namespace {
 
 constexpr int kWeeks = 52;
+constexpr int kDaysInYear = 365;
 constexpr int kLastStep = 144;
 constexpr int kStepsPerHour = 6;
 
@@ -34,13 +35,15 @@ struct Extremes {
     float High = -99.0F;
 };
 
-// The mean hourly temperatures of the week's seven days, gathered into the
-// row of its middle day, and their extremes.
-Extremes WeekMeanExtremes(DayHours& days, int week) {
-    const int first = 7 * week - 6, middle = 7 * week - 3, last = 7 * week;
-    auto& mean = days[middle];
+// The extremes of the mean hourly temperatures of the seven days first..first+6.
+Extremes SevenDayMeanExtremes(const DayHours& days, int first) {
+    std::array<float, 25> mean{};
+    // The middle day's hours first, then the other six in order, as the
+    // week's sum has always been formed.
+    const int middle = first + 3;
     for (int hour = 0; hour <= 24; ++hour) {
-        for (int day = first; day <= last; ++day) {
+        mean[hour] = days[middle][hour];
+        for (int day = first; day < first + 7; ++day) {
             if (day != middle) mean[hour] += days[day][hour];
         }
         mean[hour] /= 7.0F;
@@ -71,23 +74,32 @@ TenMinuteProfile ProfileFor(const Extremes& extremes, float sunrise) {
     return profile;
 }
 
+// The profile of the seven days first..first+6 for the sunrise of the last
+// of them, written into their WeekTenMin rows. Every day gets its sun data
+// in turn, as the solar state is left at the last day.
+void ComputeSevenDayProfile(ClimateYear& year, AppState& state, const ConstantTables& tables,
+                            const DayHours& days, int first) {
+    const Extremes extremes = SevenDayMeanExtremes(days, first);
+    for (int day = first; day < first + 7; ++day) {
+        state.Sun.DayOfYear = static_cast<std::int16_t>(day);
+        ComputeDaySun(state.Sun, tables.Declination, year.LatitudeRad);
+    }
+    const TenMinuteProfile profile = ProfileFor(extremes, state.Sun.Day.Sunrise);
+    for (int day = first; day < first + 7; ++day) {
+        std::copy(profile.begin(), profile.end(), year.WeekTenMin[day].begin());
+    }
+}
+
 }  // namespace
 
 void ComputeWeeklyTypicalDay(ClimateYear& year, AppState& state, const ConstantTables& tables) {
     state.TypDayMode = "Semanal";
-    DayHours days = ExtrapolateMidnights(year, tables);
+    const DayHours days = ExtrapolateMidnights(year, tables);
+    // Day 365 is left over by the 52 weeks; it takes the profile of the last
+    // seven days of the year, so that no row of the year is left stale.
+    ComputeSevenDayProfile(year, state, tables, days, kDaysInYear - 6);
     for (int week = 1; week <= kWeeks; ++week) {
-        const Extremes extremes = WeekMeanExtremes(days, week);
-        // Every day of the week gets its sun data; the profile that the week
-        // keeps is the one for the sunrise of its last day.
-        for (int day = 7 * week - 6; day <= 7 * week; ++day) {
-            state.Sun.DayOfYear = static_cast<std::int16_t>(day);
-            ComputeDaySun(state.Sun, tables.Declination, year.LatitudeRad);
-        }
-        const TenMinuteProfile profile = ProfileFor(extremes, state.Sun.Day.Sunrise);
-        for (int day = 7 * week - 6; day <= 7 * week; ++day) {
-            std::copy(profile.begin(), profile.end(), year.WeekTenMin[day].begin());
-        }
+        ComputeSevenDayProfile(year, state, tables, days, 7 * week - 6);
     }
 }
 

@@ -8,8 +8,9 @@ namespace klimora {
 // hourly temperatures of its seven days are reduced to their extremes, and a
 // smooth ten-minute profile between them is built with the daily shape for
 // the sunrise of the week's last day. Writes hour slot 0 of HourDBT (the
-// midnight value extrapolated from hours 1 and 2), WeekTenMin for days 1..364
-// (day 365 keeps its row) and TypDayMode; leaves the solar state at day 364.
+// midnight value extrapolated from hours 1 and 2), WeekTenMin for days 1..365
+// (day 365, outside the 52 weeks, gets the profile of the year's last seven
+// days) and TypDayMode; leaves the solar state at day 364.
 void ComputeWeeklyTypicalDay(ClimateYear& year, AppState& state, const ConstantTables& tables);
 
 }  // namespace klimora

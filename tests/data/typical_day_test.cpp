@@ -67,8 +67,9 @@ TEST(WeeklyTypicalDay, AveragesTheWeekAndShapesItForTheSunriseOfItsLastDay) {
     EXPECT_EQ(workspace->State.Sun.DayOfYear, 364);
 }
 
-TEST(WeeklyTypicalDay, FlatWeeksGiveTheirMeanAndDay365KeepsItsRow) {
-    // Each day constant at n / 16: every week is flat at its middle day's value.
+TEST(WeeklyTypicalDay, FlatWeeksGiveTheirMeanAndDay365TheMeanOfTheLastSevenDays) {
+    // Each day constant at n / 16: every week is flat at its middle day's
+    // value, and day 365 at that of days 359..365, whatever its row held.
     auto workspace = YearOf(-33.9F, [](int) { return 0.0F; });
     workspace->Year.WeekTenMin[365].fill(7.5F);
     ComputeWeeklyTypicalDay(workspace->Year, workspace->State, workspace->Tables);
@@ -77,8 +78,20 @@ TEST(WeeklyTypicalDay, FlatWeeksGiveTheirMeanAndDay365KeepsItsRow) {
         const float mean = static_cast<float>(7 * ((day + 6) / 7) - 3) / 16.0F;
         for (const float value : year.WeekTenMin[day]) ASSERT_EQ(value, mean) << "day " << day;
     }
-    for (const float value : year.WeekTenMin[365]) EXPECT_EQ(value, 7.5F);
-    EXPECT_EQ(year.HourDBT[12][31][0], 365.0F / 16.0F);  // day 365 still gets its midnight value
+    for (const float value : year.WeekTenMin[365]) EXPECT_EQ(value, 362.0F / 16.0F);
+    EXPECT_EQ(year.HourDBT[12][31][0], 365.0F / 16.0F);
+    EXPECT_EQ(workspace->State.Sun.DayOfYear, 364);
+}
+
+TEST(WeeklyTypicalDay, Day365IsShapedForItsOwnSunrise) {
+    auto workspace = YearOf(60.0F, [](int hour) { return static_cast<float>(hour); });
+    ComputeWeeklyTypicalDay(workspace->Year, workspace->State, workspace->Tables);
+    const auto& row = workspace->Year.WeekTenMin[365];
+    const float sunrise = SunriseOf(*workspace, 365);
+    for (int hour = 0; hour <= 24; ++hour) {
+        const float t = hour < sunrise ? static_cast<float>(hour) + 24.0F : static_cast<float>(hour);
+        EXPECT_NEAR(row[6 * hour], 362.0F / 16.0F + 24.0F * DailyShape(t, sunrise), 2e-5) << hour;
+    }
 }
 
 }  // namespace
