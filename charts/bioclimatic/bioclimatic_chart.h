@@ -35,6 +35,9 @@ struct BioclimaticChart {
     // Written by PlotBioclimaticHours and DrawStrategyTable.
     ZoneCounts ZoneCount{};
     StrategyTable StrategyPercent{};
+    // Hours of the year that lie off the chart (above 28 g/kg, or beyond
+    // its temperature range): neither plotted nor counted.
+    int HoursOffChart = 0;
     SmoothedTable SmoothedDBT{};
     SmoothedTable SmoothedRH{};
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "charts/bioclimatic/bioclimatic_hours.h"
+#include "charts/bioclimatic/givoni_frame.h"
 #include "charts/bioclimatic/strategy_table.h"
 #include "charts/bioclimatic/zone_raster.h"
 
@@ -122,6 +123,7 @@ void PlotBioclimaticHours(ChartCanvas& panel, BioclimaticChart& chart, const Wor
     chart.ZoneCount = {};
     chart.StrategyPercent = {};
     chart.RasterFault.reset();
+    chart.HoursOffChart = 0;
     const bool smoothed = workspace.State.ModeTag == mode_tag::kStationYear;
     if (smoothed) FillSmoothedTables(chart, workspace);
     const Psychrometrics psy(workspace.Year, workspace.Tables);
@@ -129,7 +131,10 @@ void PlotBioclimaticHours(ChartCanvas& panel, BioclimaticChart& chart, const Wor
     const bool complete =
         ForEachHour(workspace.Year, workspace.Tables, smoothedFrom, [&](int month, float t, float rh) {
             const std::optional<QPointF> pixel = HourPixel(psy, t, rh);
-            if (!pixel) return true;
+            if (!pixel) {
+                ++chart.HoursOffChart;
+                return true;
+            }
             const int zone = ZoneAt(chart.ZoneRaster, workspace.Tables, static_cast<float>(pixel->x()),
                                     static_cast<float>(pixel->y()));
             if (zone < 0) {
@@ -141,6 +146,7 @@ void PlotBioclimaticHours(ChartCanvas& panel, BioclimaticChart& chart, const Wor
             return true;
         });
     panel.DrawWidth = 1;
+    DrawZoneLetters(panel);
     if (complete) DrawStrategyTable(panel, chart, workspace, captionPicture);
 }
 

@@ -216,6 +216,8 @@ constexpr LetterPlace kLetterPlaces[] = {
     {'I', 30.1F, 8},   {'I', 33.4F, 8},  {'I', 39, 8},     {'J', 35.2F, 20},
 };
 
+}  // namespace
+
 void DrawZoneLetters(ChartCanvas& panel) {
     const float savedSize = panel.FontSize;
     panel.FontSize = kLetterFontSize;
@@ -226,8 +228,6 @@ void DrawZoneLetters(ChartCanvas& panel) {
     }
     panel.FontSize = savedSize;
 }
-
-}  // namespace
 
 void DrawGivoniChart(ChartCanvas& panel, BioclimaticChart& chart, const Workspace& workspace) {
     const Psychrometrics psy(workspace.Year, workspace.Tables);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "charts/bioclimatic/strategy_table.h"
+#include "charts/canvas/chart_text.h"
 #include "charts/canvas/picture_resources.h"
 #include "data/stations/station_decoding.h"
 
@@ -38,7 +39,12 @@ void PrintCentred(ChartCanvas& panel, const QString& text, float centreX, float 
 // Draws the ten rows and returns the y where the next row would start.
 float DrawStrategyRows(ChartCanvas& panel, const BioclimaticChart& chart, const ConstantTables& tables,
                        const TableLayout& t) {
-    const std::array<int, 3> largest = LargestStrategies(chart.StrategyPercent);
+    // With no hour counted there is nothing to rank: every value shows a
+    // dash and no row is highlighted.
+    const bool anyHour = std::any_of(chart.StrategyPercent.begin() + 1, chart.StrategyPercent.end(),
+                                     [](float percent) { return percent != 0.0F; });
+    std::array<int, 3> largest{};
+    if (anyHour) largest = LargestStrategies(chart.StrategyPercent);
     PrintCentred(panel, QStringLiteral("% (time)"), (t.XA + t.XB) / 2, kTop + 1.5F * t.H);
     float ya = kTop + 1.5F * t.H + t.H + 3;
     for (int i = 1; i <= kStrategyCount; ++i) {
@@ -53,7 +59,8 @@ float DrawStrategyRows(ChartCanvas& panel, const BioclimaticChart& chart, const 
         if (std::find(largest.begin(), largest.end(), i) != largest.end()) {
             panel.FilledBox(t.XA, ya + 1, t.XB, yb + 1, kHighlight);
         }
-        PrintCentred(panel, QString::number(chart.StrategyPercent[i], 'f', 1), (t.XA + t.XB) / 2, ya + 1);
+        const QString value = anyHour ? QString::number(chart.StrategyPercent[i], 'f', 1) : QStringLiteral("-");
+        PrintCentred(panel, value, (t.XA + t.XB) / 2, ya + 1);
         panel.Box(t.XA, ya + 1, t.XB, yb + 1, kBlack);
         ya = yb + 2;
     }
@@ -76,6 +83,15 @@ void DrawPeriodLegend(ChartCanvas& panel, const BioclimaticChart& chart, const C
     }
 }
 
+// Hours that lie off the chart are neither plotted nor counted; a caption
+// above the chart's top right corner says how many there are.
+void DrawHoursOffChart(ChartCanvas& panel, int hours) {
+    if (hours == 0) return;
+    const QString text = hours == 1 ? QStringLiteral("1 hour lies off the chart")
+                                    : QStringLiteral("%1 hours lie off the chart").arg(hours);
+    PrintRightAligned(panel, kRight, kTop - panel.TextHeight(text) - 2, text);
+}
+
 void DrawStationTitle(ChartCanvas& panel, const BioclimaticChart& chart, const ClimateYear& year) {
     panel.FontSize = 10;
     panel.FontBold = true;
@@ -94,6 +110,7 @@ void DrawStrategyTable(ChartCanvas& panel, BioclimaticChart& chart, const Worksp
     const TableLayout layout{xa, xa + kValueColumnWidth, panel.TextHeight(QStringLiteral("W "))};
     const float nextRow = DrawStrategyRows(panel, chart, workspace.Tables, layout);
     DrawPeriodLegend(panel, chart, workspace.Tables, layout, nextRow);
+    DrawHoursOffChart(panel, chart.HoursOffChart);
     CopyBlackPixels(panel, captionPicture, caption_rect::kHumidityRatio, kCaptionLeft, kCaptionTop);
     DrawStationTitle(panel, chart, workspace.Year);
 }

@@ -10,6 +10,8 @@
 #include "charts/bioclimatic/zone_raster.h"
 #include "charts/canvas/picture_resources.h"
 #include "data/startup.h"
+#include "tests/charts/chart_test_support.h"
+#include "tests/charts/text_probe.h"
 
 namespace klimora {
 namespace {
@@ -196,15 +198,115 @@ TEST(ZoneRaster, EveryPixelOfTheChartIsWhiteBlackOrAZoneAtAllElevations) {
     }
 }
 
-TEST(BioclimaticHours, HoursOutsideTheChartAreNeitherPlottedNorCountedAndShowZero) {
+// Where the strategy table's rows and the period legend lie on the panel.
+struct TableRows {
+    float Left, ValueCentre, H;
+
+    explicit TableRows(ChartCanvas& p)
+        : Left(kLeft + p.TextWidth("W ")), ValueCentre(Left + 16.0F), H(p.TextHeight("W ")) {}
+    float RowTop(int i) const { return kTop + 1.5F * H + H + 3 + static_cast<float>(i - 1) * (H + 3); }
+};
+
+// Whether the value box of row i shows exactly `text`, centred, inside its
+// outline.
+bool RowShows(ChartCanvas& panel, const TableRows& rows, int i, const QString& text) {
+    ChartCanvas alone;
+    alone.CurrentX = rows.ValueCentre - alone.TextWidth(text) / 2;
+    alone.CurrentY = rows.RowTop(i) + 1;
+    alone.PrintText(text);
+    const int top = ToPixel(rows.RowTop(i)) + 2, bottom = ToPixel(rows.RowTop(i) + rows.H);
+    int ink = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = ToPixel(rows.Left) + 1; x < ToPixel(rows.Left + 32.0F); ++x) {
+            const bool inked = alone.Point(x, y) == kBlack;
+            if (inked != (panel.Point(x, y) == kBlack)) return false;
+            ink += inked ? 1 : 0;
+        }
+    }
+    return ink > 0;
+}
+
+// The caption of the hours off the chart: above the chart's top right corner.
+bool ShowsOffChartCaption(ChartCanvas& panel, const QString& text) {
+    return test::ShowsTextAt(panel, kRight - panel.TextWidth(text), kTop - panel.TextHeight(text) - 2, text, 8,
+                             false);
+}
+
+TEST(BioclimaticHours, HoursOutsideTheChartAreNeitherPlottedNorCountedAndTheTableSaysSo) {
     for (const auto& [t, rh] : {std::pair{45.0F, 20.0F}, std::pair{-17.0F, 50.0F}, std::pair{40.0F, 80.0F}}) {
         ChartFixture f(0);
         f.FillYear(t, rh);
         f.Redraw();
+        EXPECT_EQ(f.chart->HoursOffChart, 8760);
+        const TableRows rows(f.panel);
         for (int i = 1; i <= kStrategyCount; ++i) {
             EXPECT_EQ(f.chart->ZoneCount[i], 0) << t << " degC " << rh << " %";
             EXPECT_EQ(f.chart->StrategyPercent[i], 0.0F) << t << " degC " << rh << " %";
+            // A dash instead of a value, and no row highlighted.
+            EXPECT_TRUE(RowShows(f.panel, rows, i, "-")) << "row " << i;
+            EXPECT_EQ(f.panel.Point(rows.Left + 2, rows.RowTop(i) + 2), kWhite) << "row " << i;
         }
+        EXPECT_TRUE(ShowsOffChartCaption(f.panel, "8760 hours lie off the chart"));
+    }
+}
+
+TEST(BioclimaticHours, TheCaptionCountsTheHoursOffTheChartOnlyWhenThereAreAny) {
+    struct Case {
+        double elevation;
+        int offHours;  // January's hours at 30 degC, 95 %: above 28 g/kg only high up
+    };
+    for (const Case c : {Case{0, 0}, Case{5000, 31 * 24}}) {
+        ChartFixture f(c.elevation);
+        f.FillYear(22, 50);
+        for (int d = 1; d <= 31; ++d) {
+            for (int h = 1; h <= 24; ++h) {
+                f.workspace->Year.HourDBT[1][d][h] = 30;
+                f.workspace->Year.HourRH[1][d][h] = 95;
+            }
+        }
+        f.Redraw();
+        EXPECT_EQ(f.chart->HoursOffChart, c.offHours) << c.elevation;
+        if (c.offHours == 0) {
+            EXPECT_EQ(test::InkIn(f.panel, kRight - 200, 0, kRight, kTop - 1), 0) << "no caption";
+        } else {
+            EXPECT_TRUE(ShowsOffChartCaption(f.panel, "744 hours lie off the chart"));
+        }
+        // The values themselves stay.
+        const TableRows rows(f.panel);
+        EXPECT_TRUE(RowShows(f.panel, rows, 5, QString::number(f.chart->StrategyPercent[5], 'f', 1)));
+    }
+}
+
+TEST(BioclimaticHours, ZoneLettersStayWholeOverThePlottedHours) {
+    ChartFixture f(0);
+    // Hours that sweep the chart, letters and all.
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 31; ++d) {
+            for (int h = 1; h <= 24; ++h) {
+                f.workspace->Year.HourDBT[m][d][h] = -16.0F + 2.5F * static_cast<float>(h) + 0.3F * static_cast<float>(m);
+                f.workspace->Year.HourRH[m][d][h] = 3.0F * static_cast<float>(d);
+            }
+        }
+    }
+    f.Redraw();
+    const std::pair<QString, QPointF> letters[] = {{"A", {3.8, 4.1}},  {"B", {15, 4.1}},    {"C", {15, 2.1}},
+                                                   {"E", {23, 10}},    {"G", {29.7, 12}},   {"I", {30.1, 8}}};
+    for (const auto& [letter, place] : letters) {
+        ChartCanvas alone;
+        alone.FontSize = 12;
+        alone.CurrentX = static_cast<float>(XOf(place.x()));
+        alone.CurrentY = static_cast<float>(YOf(place.y()));
+        alone.PrintText(letter);
+        int ink = 0, kept = 0;
+        for (int y = 0; y < kChartPanelHeight - 4; ++y) {
+            for (int x = 0; x < kChartPanelWidth - 4; ++x) {
+                if (alone.Point(x, y) != kBlack) continue;
+                ++ink;
+                kept += f.panel.Point(x, y) == kBlack;
+            }
+        }
+        ASSERT_GT(ink, 10) << letter.toStdString();
+        EXPECT_EQ(kept, ink) << letter.toStdString() << " lost ink under the hours";
     }
 }
 
