@@ -22,6 +22,7 @@ constexpr float kTickSpacing = 17.0F;
 constexpr int kTickCount = 21;
 constexpr double kHumidityScale = 3.4;
 constexpr float kBarFontSize = 6.0F;
+constexpr float kPointGap = 2.0F;
 constexpr int kTitleCharacters = 19;
 constexpr float kMonthNameTop = 385.0F;
 
@@ -63,7 +64,7 @@ double HumidityY(double humidity) {
 }
 
 void DrawTitle(const MonthlyChart& chart) {
-    const QString text = QStringLiteral("Montly Mean Minimum and Maximum DBT and RH - ") +
+    const QString text = QStringLiteral("Monthly Mean Minimum and Maximum DBT and RH - ") +
                          QString::fromStdString(chart.Year.StationTitle).left(kTitleCharacters);
     PrintTitle(chart.Panel, TitleHeight(chart.Panel, text), text);
 }
@@ -128,10 +129,10 @@ void DrawLegendBox(ChartCanvas& panel, float top, float bottom, Colour fill,
 void DrawTemperatureLegend(ChartCanvas& panel) {
     const float h = panel.TextHeight(QStringLiteral("M"));
     DrawLegendBox(panel, 128, 282, kBarGrey,
-                  {{"Absolute  ", 128 - h}, {"Absolute  ", 282 - h}, {"Maximum  ", 128}, {"Mimimum  ", 282}});
+                  {{"Absolute  ", 128 - h}, {"Absolute  ", 282 - h}, {"Maximum  ", 128}, {"Minimum  ", 282}});
     DrawLegendBox(panel, 167, 205, kMeanMaximumRed,
                   {{"Mean  ", 167 - h}, {"Mean  ", 205 - h / 2}, {"Maximum  ", 167}});
-    DrawLegendBox(panel, 205, 244, kMeanMinimumBlue, {{"Mean  ", 244 - h}, {"Mimimum  ", 244}});
+    DrawLegendBox(panel, 205, 244, kMeanMinimumBlue, {{"Mean  ", 244 - h}, {"Minimum  ", 244}});
 }
 
 void DrawMarker(ChartCanvas& panel, float x, float y) {
@@ -155,10 +156,16 @@ void DrawHumidityLegend(const MonthlyChart& chart, const HumidityCurve& curve) {
                     CentredCaptionTop(middle, curve.Caption));
 }
 
+// The value is placed as if printed whole, but its decimal point stands one
+// pixel further right: at this size the point would otherwise touch the
+// digit before it, and "-11.5" would read "-115".
 void PrintBarValue(ChartCanvas& panel, float centre, float top, float value) {
     const QString text = FormatFixed(value, 1, 2) + QStringLiteral("  ");
     const float width = static_cast<float>(text.size()) * panel.FontSize;
-    PrintAt(panel, centre - width / 4, top, text);
+    const float left = centre - width / 4;
+    const QString whole = text.left(text.indexOf(QLatin1Char('.')));
+    PrintAt(panel, left, top, whole);
+    PrintAt(panel, left + panel.TextWidth(whole) + kPointGap, top, text.mid(whole.size()));
 }
 
 void DrawBarBox(ChartCanvas& panel, float centre, double top, double bottom, Colour fill) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "charts/canvas/number_format.h"
 #include "charts/monthly/monthly_chart.h"
 #include "tests/charts/chart_test_support.h"
 
@@ -106,6 +108,75 @@ TEST_F(MonthlyChartDrawn, AxisLabelsReadTheTopAndBottomValuesAtTheirTicks) {
         const int y = static_cast<int>(label.TickY);
         EXPECT_TRUE(test::SameRegion(expected, panel_, from, y - 7, to, y + 7)) << label.Text.toStdString();
         EXPECT_GT(test::InkIn(panel_, from, y - 7, to, y + 7), 10) << label.Text.toStdString();
+    }
+}
+
+// The first column right of `after` that holds black in rows top..bottom
+// of the panel, or -1.
+int FirstInkColumnAfter(const ChartCanvas& panel, int after, int top, int bottom) {
+    for (int x = after + 1; x < after + 20; ++x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (panel.Point(x, y) == kBlack) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MonthlyChartDrawn, BarValuesShowTheirDecimalPointApartFromTheDigitBeforeIt) {
+    // Month m carries the digit m - 1 before the point in all five values;
+    // the year reaches beyond them (month 11) so that the humidity markers
+    // on the bottom line stay out of the way.
+    workspace_->Year.MonTmaxAbs[11] = 39.5F;
+    workspace_->Year.MonTminAbs[11] = -39.5F;
+    for (int month = 1; month <= 10; ++month) {
+        const float digit = static_cast<float>(month - 1);
+        ClimateYear& year = workspace_->Year;
+        year.MonRHmaxMean[month] = 0;
+        year.MonRHminMean[month] = 0;
+        year.MonTmaxAbs[month] = 20.5F + digit;
+        year.MonTmaxMean[month] = 10.5F + digit;
+        year.MonTMean[month] = 0.5F + digit;
+        year.MonTminMean[month] = -10.5F - digit;
+        year.MonTminAbs[month] = -20.5F - digit;
+    }
+    Draw();
+    const MonthlyTemperatureAxis axis = MonthlyAxisOf(workspace_->Year);
+    for (int month = 1; month <= 10; ++month) {
+        const float centre = 136.0F + 33.0F * static_cast<float>(month - 1) + 16.5F;
+        const ClimateYear& year = workspace_->Year;
+        struct Value {
+            float Temperature;
+            bool Above;  // printed below the top end of its bar
+        };
+        for (const Value v : {Value{year.MonTmaxAbs[month], true}, Value{year.MonTminAbs[month], false},
+                              Value{year.MonTmaxMean[month], true}, Value{year.MonTMean[month], false},
+                              Value{year.MonTminMean[month], false}}) {
+            const QString text = FormatFixed(v.Temperature, 1, 2);
+            const float left = centre - static_cast<float>(text.size() + 2) * 6.0F / 4.0F;
+            const auto barY = static_cast<float>(axis.BarY(v.Temperature));
+            // The digits before the point printed alone: where they end, and
+            // the rows they ink, which the point's rows lie within.
+            ChartCanvas digits;
+            digits.FontSize = 6.0F;
+            digits.FontBold = true;
+            const float top = v.Above ? barY + 0.6F : barY - 9.0F;
+            digits.CurrentX = left;
+            digits.CurrentY = top;
+            digits.PrintText(text.left(text.indexOf('.')));
+            int digitsEnd = -1, inkTop = 1000, inkBottom = -1;
+            for (int x = ToPixel(left); x < ToPixel(left) + 30; ++x) {
+                for (int y = ToPixel(top); y < ToPixel(top) + 12; ++y) {
+                    if (digits.Point(x, y) != kBlack) continue;
+                    digitsEnd = x;
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+            }
+            ASSERT_GT(digitsEnd, 0) << text.toStdString();
+            const int point = FirstInkColumnAfter(panel_, digitsEnd, inkTop, inkBottom);
+            EXPECT_GE(point, digitsEnd + 2) << text.toStdString() << ": no white column before the point";
+            EXPECT_LE(point, digitsEnd + 4) << text.toStdString() << ": the point is missing";
+        }
     }
 }
 
