@@ -1,5 +1,7 @@
 #include "charts/canvas/chart_text.h"
 
+#include <algorithm>
+
 namespace klimora {
 
 namespace {
@@ -38,6 +40,44 @@ void PrintTitle(ChartCanvas& canvas, float top, const QString& text) {
     canvas.FontSize = kTitleFontSize;
     canvas.FontBold = true;
     PrintCentredOn(canvas, canvas.Width() / 2, top, text);
+    canvas.FontBold = false;
+    canvas.FontSize = kTextFontSize;
+}
+
+namespace {
+
+// The title with the name cut to its first kept characters and an ellipsis,
+// or whole when kept is the name's length.
+QString TitleKeeping(const QString& lead, const QString& name, const QString& tail, qsizetype kept) {
+    if (kept >= name.size()) return lead + name + tail;
+    QString shortName = name.left(kept);
+    if (!shortName.isEmpty() && shortName.back().isHighSurrogate()) shortName.chop(1);
+    return lead + shortName + QChar(0x2026) + tail;
+}
+
+}  // namespace
+
+void PrintFittedTitle(ChartCanvas& canvas, float top, const QString& lead, const QString& name,
+                      const QString& tail) {
+    canvas.FontSize = kTitleFontSize;
+    canvas.FontBold = true;
+    // Centred on the outer width, the title fits while its half stays within
+    // the nearer edge of the drawable area.
+    const float centre = canvas.Width() / 2;
+    const float widest = 2 * std::min(centre, canvas.Width() - 2 * kPanelFrame - centre);
+    const auto fits = [&](qsizetype kept) {
+        return canvas.TextWidth(TitleKeeping(lead, name, tail, kept)) <= widest;
+    };
+    // The most characters of the name that fit, found by halving.
+    qsizetype low = 0, high = name.size();
+    if (!fits(high)) {
+        while (low + 1 < high) {
+            const qsizetype middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        high = low;
+    }
+    PrintCentredOn(canvas, centre, top, TitleKeeping(lead, name, tail, high));
     canvas.FontBold = false;
     canvas.FontSize = kTextFontSize;
 }

@@ -17,6 +17,12 @@ void PrintCentredAt(ChartCanvas& canvas, float centreX, float centreY, const QSt
 // A chart title: bold, size 10, centred on the panel's outer width; the font
 // is left at size 8, not bold.
 void PrintTitle(ChartCanvas& canvas, float top, const QString& text);
+// A title made of a lead, a place name and a tail, bold, size 10, centred
+// like PrintTitle; when it would run past either edge of the drawable area,
+// the name is cut short and ends in an ellipsis so that the whole title stays
+// inside. The font is left at size 8, not bold.
+void PrintFittedTitle(ChartCanvas& canvas, float top, const QString& lead, const QString& name,
+                      const QString& tail);
 // The title top that equals the height of the title's own text.
 float TitleHeight(ChartCanvas& canvas, const QString& text);
 

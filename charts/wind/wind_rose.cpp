@@ -254,9 +254,8 @@ void DrawWindRose(Workspace& workspace, WindRoseState& state, ChartCanvas& panel
     DrawSpeedColourBar(rose);
     DrawMonthBox(rose, workspace.State.SourceCode);
     DrawFrequencyScale(rose);
-    PrintTitle(panel, 12,
-               QStringLiteral("Wind Rose for ") + QString::fromStdString(workspace.Year.StationTitle) +
-                   QStringLiteral("  Klimora 1.0"));
+    PrintFittedTitle(panel, 12, QStringLiteral("Wind Rose for "),
+                     QString::fromStdString(workspace.Year.StationTitle), QStringLiteral("  Klimora 1.0"));
     DrawNorthArrow(rose);
     DrawSpokesAndSpeedLabels(rose);
     DrawFrequencyRings(rose);

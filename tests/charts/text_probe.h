@@ -37,4 +37,24 @@ inline ::testing::AssertionResult ShowsTextAt(const ChartCanvas& canvas, float x
     return ::testing::AssertionSuccess();
 }
 
+// The title a chart shows at `top`, bold and size 10, centred on the panel:
+// lead, the name (or its first characters and an ellipsis) and tail. Returns
+// how many characters of the name it shows, or -1 when no such title is
+// there. The title must lie wholly inside the drawable area.
+inline int FittedTitleKeeps(const ChartCanvas& canvas, float top, const QString& lead, const QString& name,
+                            const QString& tail) {
+    ChartCanvas measure;
+    measure.FontSize = 10.0F;
+    measure.FontBold = true;
+    for (qsizetype kept = name.size(); kept >= 0; --kept) {
+        const QString title =
+            kept == name.size() ? lead + name + tail : lead + name.left(kept) + QChar(0x2026) + tail;
+        const float width = measure.TextWidth(title);
+        const float left = canvas.Width() / 2 - width / 2;
+        if (left < 0 || left + width > canvas.Width() - 2 * kPanelFrame) continue;
+        if (ShowsTextAt(canvas, left, top, title, 10.0F, true)) return static_cast<int>(kept);
+    }
+    return -1;
+}
+
 }  // namespace klimora::test

@@ -6,6 +6,7 @@
 
 #include "charts/wind/wind_rose.h"
 #include "tests/charts/chart_test_support.h"
+#include "tests/charts/text_probe.h"
 
 namespace klimora {
 namespace {
@@ -220,6 +221,22 @@ TEST_F(WindRoseDrawn, CalmYearDrawsWithTheSmallestScalesAndNoSpeedLabels) {
     EXPECT_FALSE(panel_.FontBold);
     EXPECT_EQ(panel_.DrawWidth, 1);
     EXPECT_EQ(panel_.DrawStyle, PenStyle::Solid);
+}
+
+TEST_F(WindRoseDrawn, TitleShowsAShortNameWholeAndCutsALongOneWithAnEllipsis) {
+    const QString lead = "Wind Rose for ", tail = "  Klimora 1.0";
+    const QString longName = "Aeropuerto Internacional Presidente General de Division Oscar Ramirez (XYZ)";
+    for (const QString& name : {QString("Testville"), longName}) {
+        workspace_->Year.StationTitle = name.toStdString();
+        Draw();
+        const int kept = test::FittedTitleKeeps(panel_, 12, lead, name, tail);
+        if (name == longName) {
+            EXPECT_GT(kept, 10) << "as much of the name as fits";
+            EXPECT_LT(kept, name.size());
+        } else {
+            EXPECT_EQ(kept, name.size());
+        }
+    }
 }
 
 }  // namespace
