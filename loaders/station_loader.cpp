@@ -75,8 +75,8 @@ bool LoadStation(Workspace& workspace, ChartSet& charts, int station) {
     DrawBioclimaticChart(workspace, charts);
     DrawStationWindRose(workspace, charts);
     ComputeWeeklyTypicalDay(workspace.Year, workspace.State, workspace.Tables);
-    workspace.State.SolarHalf = 1;
-    RedrawSolarPanel(workspace, charts);
+    // The half-year drawn is the one the solar options show.
+    ApplySolarOptions(workspace, charts);
     DrawPanelOne(workspace, charts);
     return true;
 }

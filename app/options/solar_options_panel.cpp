@@ -42,10 +42,29 @@ void SolarOptionsPanel::ConnectRangeControls() {
         ShowOptions();
     });
     connect(handSet_, &QCheckBox::toggled, this, [this](bool checked) { options_.KeepRange = checked; });
-    connect(upperBox_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { options_.UpperText = text; });
-    connect(lowerBox_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { options_.LowerText = text; });
+    connect(upperBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        options_.UpperText = text;
+        KeepEditedLimits();
+    });
+    connect(lowerBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        options_.LowerText = text;
+        KeepEditedLimits();
+    });
+}
+
+void SolarOptionsPanel::KeepEditedLimits() {
+    options_.KeepRange = true;
+    const QSignalBlocker handSetBlocker(handSet_);
+    handSet_->setChecked(true);
+}
+
+void SolarOptionsPanel::SaveOptions() {
+    saved_ = options_;
+}
+
+void SolarOptionsPanel::RestoreSavedOptions() {
+    options_ = saved_;
+    ShowOptions();
 }
 
 void SolarOptionsPanel::ShowOptions() {
@@ -89,7 +108,6 @@ void SolarOptionsPanel::BuildHalfChoice() {
     connect(group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) options_.HalfYear = index + 1;
     });
-    connect(group, &QButtonGroup::idClicked, this, [this](int index) { emit HalfClicked(index + 1); });
 }
 
 void SolarOptionsPanel::BuildRangeControls() {

@@ -100,7 +100,6 @@ private:
     void RedrawPanel1();
     void RedrawWindRose();
     void RedrawSolarChart();
-    void DrawSolarOverlayOnly();
     // Brings the controls that charts move up to date and repaints the panels.
     void ShowChartResults();
 

@@ -28,12 +28,6 @@ void MainWindow::RedrawSolarChart() {
     ShowChartResults();
 }
 
-void MainWindow::DrawSolarOverlayOnly() {
-    workspace_.State.PanelIdx = ChartSet::kSolarPanel;
-    DrawSolarOverlay(workspace_, charts_.Solar, charts_.Panels[ChartSet::kSolarPanel]);
-    ShowChartResults();
-}
-
 void MainWindow::ShowChartResults() {
     // The charts may move the legend range and the month selector.
     solarOptions_->ShowOptions();

@@ -11,6 +11,7 @@ void MainWindow::OpenOptions(int panel) {
         workspace_.State.SeasonCount = 0;
         workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->SaveChecks());
     }
+    if (panel == ChartSet::kSolarPanel) solarOptions_->SaveOptions();
     optionPanels_[panel]->show();
     optionPanels_[panel]->raise();
 }
@@ -26,6 +27,7 @@ void MainWindow::PressToolbarButton(int button) {
     if (button == ChartSet::kBioclimaticPanel) {
         workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->SaveChecks());
     }
+    if (button == ChartSet::kSolarPanel) solarOptions_->SaveOptions();
     optionPanels_[button]->show();
     optionPanels_[button]->raise();
 }
@@ -41,8 +43,6 @@ void MainWindow::ConnectOptionPanels() {
             &MainWindow::ChangeElevation);
     connect(bioclimaticOptions_, &BioclimaticOptionsPanel::ChartOnlyToggled, this,
             [this](int checked) { workspace_.State.SeasonCount = static_cast<std::int16_t>(checked); });
-    connect(solarOptions_, &SolarOptionsPanel::HalfClicked, this,
-            [this](int half) { workspace_.State.SolarHalf = static_cast<std::int16_t>(half); });
 }
 
 void MainWindow::BindChartOptions() {
@@ -77,9 +77,9 @@ void MainWindow::CancelOptions(int panel) {
         state.SeasonCount = 0;
         state.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->RestoreSavedChecks());
     }
+    if (panel == ChartSet::kSolarPanel) solarOptions_->RestoreSavedOptions();
+    // Cancel draws nothing: every chart stays as it was.
     optionPanels_[panel]->hide();
-    state.PanelIdx = ChartSet::kSolarPanel;
-    DrawSolarOverlayOnly();
     ReturnToChartsIfHidden();
 }
 

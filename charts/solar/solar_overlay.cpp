@@ -106,11 +106,10 @@ Colour ColourOf(const Legend& legend, float temperature) {
 }
 
 void DrawTitleBlock(ChartCanvas& canvas, const Workspace& workspace) {
+    PrintFittedTitle(canvas, 10.0F, "Dry Bulb Temperature plotted in Solar Chart - ",
+                     QString::fromStdString(workspace.Year.StationTitle), "  Klimora 1.0");
     canvas.FontSize = 10.0F;
     canvas.FontBold = true;
-    const QString title = "Dry Bulb Temperature plotted in Solar Chart - " +
-                          QString::fromStdString(workspace.Year.StationTitle) + "  Klimora 1.0";
-    PrintCentredOn(canvas, canvas.Width() / 2.0F, 10.0F, title);
     PrintAt(canvas, 420.0F, 35.0F, "Latitude: " + FormatFixed(workspace.Year.Latitude, 2));
     PrintAt(canvas, 420.0F, 53.0F, workspace.State.SolarHalf == 1 ? "December to June" : "June to December");
     canvas.FontBold = false;
@@ -128,8 +127,7 @@ void ApplyAutomaticRange(const ClimateYear& year, SolarOptions& options) {
         lowest = std::min(lowest, *low);
         highest = std::max(highest, *high);
     }
-    options.SetUpperBar(ClampToBar(std::floor(highest) + 1.0));
-    options.SetLowerBar(ClampToBar(std::floor(lowest)));
+    options.SetAutomaticRange(ClampToBar(std::floor(highest) + 1.0), ClampToBar(std::floor(lowest)));
 }
 
 void DrawLegendTicks(ChartCanvas& canvas, const Legend& legend) {
@@ -270,6 +268,12 @@ void SolarOptions::SetLowerBar(int value) {
     KeepRange = true;
     if (UpperBar - LowerBar < kMinimumSpan) SetUpperBar(LowerBar + kMinimumSpan);
     WriteRangeTexts();
+}
+
+void SolarOptions::SetAutomaticRange(int upper, int lower) {
+    SetUpperBar(upper);
+    SetLowerBar(lower);
+    KeepRange = false;
 }
 
 void SolarOptions::WriteRangeTexts() {

@@ -22,7 +22,10 @@ struct SolarOptions {
     int HalfYear = 1;        // 1 = December to June, 2 = June to December
     int UpperBar = 0;        // upper range scroll bar, kBarMinimum..kBarMaximum
     int LowerBar = 0;        // lower range scroll bar
-    bool KeepRange = false;  // range check box: ticked keeps the text boxes' range
+    // Range check box ("Keep these limits"): ticked keeps the text boxes'
+    // range for every drawing and load; clear, every drawing sets the range
+    // of the loaded year.
+    bool KeepRange = false;
     QString UpperText;       // upper range text box, degrees C
     QString LowerText;       // lower range text box
 
@@ -31,6 +34,10 @@ struct SolarOptions {
     // bar, and write both values into the text boxes.
     void SetUpperBar(int value);
     void SetLowerBar(int value);
+    // The range computed for a year: both bars set by the change rule, upper
+    // first, with the check box left clear so that the next year gets its
+    // own range too.
+    void SetAutomaticRange(int upper, int lower);
 
     // The range as the text boxes read: the number a text starts with, 0
     // when it starts with none.

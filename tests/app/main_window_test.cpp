@@ -106,17 +106,37 @@ TEST_F(WindowTest, MonthlyOptionLabelsSelectEvenDisabledOptions) {
     EXPECT_EQ(options->Selected(), PanelOneChart::DailyHumidityRange);
 }
 
-TEST_F(WindowTest, SolarHalfFollowsTheClickedOptionAndApply) {
+TEST_F(WindowTest, SolarOptionsTakeEffectOnApplyAndCancelPutsThemBack) {
     SolarOptionsPanel* options = Window().SolarOptions();
+    const SolarOptions& record = Window().Charts().Solar;
     Window().PressToolbarButton(3);
     Click(options->HalfOption(1));
-    EXPECT_EQ(Space().State.SolarHalf, 2);
-    Click(options->HalfOption(0));
-    EXPECT_EQ(Space().State.SolarHalf, 1);
-    options->HalfOption(1)->setChecked(true);  // selected without the click handler
+    options->UpperBar()->setValue(30);
+    EXPECT_EQ(Space().State.SolarHalf, 1) << "a click alone changes nothing drawn";
+    EXPECT_TRUE(options->HandSetBox()->isChecked());
+    Click(options->CancelButton());
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_TRUE(options->HalfOption(0)->isChecked());
+    EXPECT_EQ(record.HalfYear, 1);
+    EXPECT_EQ(options->UpperBar()->value(), 0);
+    EXPECT_FALSE(options->HandSetBox()->isChecked());
+    EXPECT_FALSE(record.KeepRange);
+
+    Window().PressToolbarButton(3);
+    Click(options->HalfOption(1));
     Click(options->ApplyButton());
     EXPECT_TRUE(options->isHidden());
     EXPECT_EQ(Space().State.SolarHalf, 2);
+}
+
+TEST_F(WindowTest, ATypedLimitIsKept) {
+    SolarOptionsPanel* options = Window().SolarOptions();
+    Window().PressToolbarButton(3);
+    ASSERT_FALSE(options->HandSetBox()->isChecked());
+    QTest::keyClicks(options->UpperBox(), "4");
+    EXPECT_TRUE(options->HandSetBox()->isChecked());
+    EXPECT_TRUE(Window().Charts().Solar.KeepRange);
+    EXPECT_EQ(Window().Charts().Solar.UpperText, options->UpperBox()->text());
 }
 
 TEST_F(WindowTest, LegendBarsKeepEighteenDegreesBetweenThem) {

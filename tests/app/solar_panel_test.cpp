@@ -44,7 +44,7 @@ TEST(SolarPanel, AFileLoadEndsWithTheTypicalDayAndTheSolarChartOfTheSelectedHalf
         }
     }
     EXPECT_GT(highest - lowest, 15.0F) << "Munich's typical days span summer and winter";
-    EXPECT_TRUE(l.charts->Solar.KeepRange);
+    EXPECT_FALSE(l.charts->Solar.KeepRange);
     EXPECT_EQ(l.charts->Solar.UpperBar, static_cast<int>(std::floor(highest)) + 1);
     EXPECT_LE(l.charts->Solar.LowerBar, std::floor(lowest));
     EXPECT_TRUE(test::ShowsTextAt(l.Solar(), 420.0F, 53.0F, "June to December", 10, true));
@@ -52,6 +52,64 @@ TEST(SolarPanel, AFileLoadEndsWithTheTypicalDayAndTheSolarChartOfTheSelectedHalf
     const PolarGeometry g = SolarChartGeometry(l.Solar());
     EXPECT_EQ(l.Solar().Point(static_cast<float>(g.PolarCX), static_cast<float>(g.PolarCY + g.PolarR)),
               kBlack);
+}
+
+// The lowest and highest typical-day temperature of the year, days 1..365.
+std::pair<float, float> TypicalDayExtremes(const ClimateYear& year) {
+    float lowest = year.WeekTenMin[1][0], highest = lowest;
+    for (int day = 1; day <= 365; ++day) {
+        for (const float value : year.WeekTenMin[day]) {
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+    }
+    return {lowest, highest};
+}
+
+TEST(SolarPanel, EveryLoadSetsTheLegendRangeOfItsOwnYearUnlessTheLimitsAreKept) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    const char* const warmYears[] = {"AUS_QLD.Willis.Island.942990_RMY.epw",
+                                     "USA_AZ_Phoenix-Sky.Harbor.Intl.AP.722780_TMY3.epw",
+                                     "USA_FL_Miami.Intl.AP.722020_TMY3.epw"};
+    Loaded l;
+    // Apply before any load, then a hot year and a cold one before each.
+    ApplySolarOptions(*l.workspace, *l.charts);
+    for (const char* name : warmYears) {
+        SCOPED_TRACE(name);
+        for (const char* before : {"EGY_Al.Minya.623870_ETMY.epw", "USA_AK_Anchorage-Merrill.Field.702735_TMY3.epw"}) {
+            ASSERT_TRUE(LoadWeatherFile(*l.workspace, *l.charts, test::SharedWeatherDir() / before));
+        }
+        ASSERT_TRUE(LoadWeatherFile(*l.workspace, *l.charts, test::SharedWeatherDir() / name));
+        const ClimateYear& year = l.workspace->Year;
+        // Day 365 was computed: it lies within the year's hourly extremes.
+        for (const float value : year.WeekTenMin[365]) {
+            EXPECT_GE(value, year.YearTmin);
+            EXPECT_LE(value, year.YearTmax);
+        }
+        // The range encloses the year's typical days from whole degrees
+        // around them; the upper bar moves up when 18 degrees need it.
+        const auto [lowest, highest] = TypicalDayExtremes(year);
+        EXPECT_GT(lowest, 0.0F) << "a warm year has no typical day at 0";
+        const int lower = static_cast<int>(std::floor(lowest));
+        const int upper = std::max(static_cast<int>(std::floor(highest)) + 1, lower + 18);
+        EXPECT_EQ(l.charts->Solar.Lower(), lower);
+        EXPECT_EQ(l.charts->Solar.Upper(), upper);
+        EXPECT_FALSE(l.charts->Solar.KeepRange);
+        // The legend's top label is the first class boundary below the upper limit.
+        const PolarGeometry g = SolarChartGeometry(l.Solar());
+        const int width = std::max(1, static_cast<int>(std::nearbyint((upper - lower) / 18.0)));
+        const QString label = QString::number(upper - width);
+        const float top = static_cast<float>(g.PolarCY - 108) + 12.0F - l.Solar().TextHeight(label) / 2.0F;
+        EXPECT_TRUE(test::ShowsTextAt(l.Solar(), static_cast<float>(g.PolarCX + 1.4 * g.PolarR + 51.0), top, label,
+                                      8, false))
+            << label.toStdString();
+    }
+    // Kept limits stay through the next load.
+    l.charts->Solar.KeepRange = true;
+    const QString upper = l.charts->Solar.UpperText, lower = l.charts->Solar.LowerText;
+    ASSERT_TRUE(LoadWeatherFile(*l.workspace, *l.charts, MunichFile()));
+    EXPECT_EQ(l.charts->Solar.UpperText, upper);
+    EXPECT_EQ(l.charts->Solar.LowerText, lower);
 }
 
 TEST(SolarPanel, ARejectedFileLeavesTheSolarChartAndApplyShowsTheClickedHalfYear) {

@@ -294,7 +294,8 @@ TEST_F(StationPickerTest, ApplyAndCancelOfEachOptionPanelRedrawTheirCharts) {
     EXPECT_EQ(PanelImage(Window(), 3), loaded[3]);
 
     // Solar Apply of the other half-year redraws panel 3 for it; Cancel
-    // draws the overlay again over the chart as it stands.
+    // after other choices leaves every chart as it was and the options as
+    // they were applied.
     Window().PressToolbarButton(3);
     Click(Window().SolarOptions()->HalfOption(1));
     Click(Window().SolarOptions()->ApplyButton());
@@ -304,9 +305,27 @@ TEST_F(StationPickerTest, ApplyAndCancelOfEachOptionPanelRedrawTheirCharts) {
     ApplySolarOptions(*reference.workspace, *reference.charts);
     EXPECT_EQ(PanelImage(Window(), 3), reference.charts->Panels[3].Image());
     EXPECT_NE(PanelImage(Window(), 3), loaded[3]);
-    Window().PressToolbarButton(3);
-    Click(Window().SolarOptions()->CancelButton());
-    DrawSolarOverlay(*reference.workspace, reference.charts->Solar, reference.charts->Panels[3]);
+    const std::array<QImage, 4> applied = AllPanels(Window());
+    for (int panel = 0; panel < 4; ++panel) {
+        SCOPED_TRACE(panel);
+        Window().OpenOptions(panel);
+        if (panel == 3) {
+            Click(Window().SolarOptions()->HalfOption(0));
+            Window().SolarOptions()->LowerBar()->setValue(-20);
+        }
+        Click(Window().OptionPanelAt(panel)->CancelButton());
+        EXPECT_EQ(AllPanels(Window()), applied);
+    }
+    EXPECT_TRUE(Window().SolarOptions()->HalfOption(1)->isChecked());
+    EXPECT_EQ(Window().Charts().Solar.LowerBar, reference.charts->Solar.LowerBar);
+
+    // The next station load draws the half-year the options show.
+    Window().OpenStationPicker();
+    Window().Picker()->CountryList()->setCurrentRow(CountryWithStations());
+    Window().Picker()->StationList()->setCurrentRow(0);
+    Click(Window().Picker()->ApplyButton());
+    ASSERT_TRUE(messages_.empty());
+    EXPECT_EQ(Space().State.SolarHalf, 2);
     EXPECT_EQ(PanelImage(Window(), 3), reference.charts->Panels[3].Image());
 
     // Chart-1 Apply with the monthly chart redraws the same monthly chart.

@@ -82,7 +82,7 @@ TEST(SolarOverlay, AutomaticRangeFollowsTheYearAndColdValuesTakeTheLowestClass) 
     SolarOptions options;
     ChartCanvas canvas;
     DrawSolarOverlay(*workspace, options, canvas);
-    EXPECT_TRUE(options.KeepRange);
+    EXPECT_FALSE(options.KeepRange) << "an automatic range is not a kept one";
     EXPECT_EQ(options.UpperBar, 36);
     EXPECT_EQ(options.LowerBar, 10);
     EXPECT_EQ(options.UpperText, "36");
@@ -97,10 +97,15 @@ TEST(SolarOverlay, AutomaticRangeFollowsTheYearAndColdValuesTakeTheLowestClass) 
         const float y = top + 12.0F * static_cast<float>(2 * k + 1) - canvas.TextHeight(label) / 2.0F;
         EXPECT_TRUE(test::ShowsTextAt(canvas, legendRight + 6.0F, y, label, 8, false)) << label.toStdString();
     }
-    // A later drawing keeps the range although the year changed.
+    // Another year gets its own range, unless the limits are kept.
     auto colder = TypicalDays(38.7F, -20.0F, 0.0F);
     DrawSolarOverlay(*colder, options, canvas);
-    EXPECT_EQ(options.UpperText, "36");
+    EXPECT_EQ(options.UpperText, "1");
+    EXPECT_EQ(options.LowerText, "-20");
+    options.KeepRange = true;
+    DrawSolarOverlay(*workspace, options, canvas);
+    EXPECT_EQ(options.UpperText, "1");
+    EXPECT_EQ(options.LowerText, "-20");
 }
 
 TEST(SolarOverlay, LegendLabelsBelowTenHaveNoLeadingZeroAndTitlesShowLatitudeAndHalfYear) {
@@ -144,6 +149,25 @@ TEST(SolarOverlay, LegendLabelsBelowTenHaveNoLeadingZeroAndTitlesShowLatitudeAnd
     const QString title = "Dry Bulb Temperature plotted in Solar Chart - Lisboa  Klimora 1.0";
     EXPECT_TRUE(test::ShowsTextAt(canvas, canvas.Width() / 2.0F - canvas.TextWidth(title) / 2.0F, 10.0F,
                                   title, 10, true));
+}
+
+TEST(SolarOverlay, TitleCutsALongStationNameWithAnEllipsisToStayInsideThePanel) {
+    const QString lead = "Dry Bulb Temperature plotted in Solar Chart - ", tail = "  Klimora 1.0";
+    const QString longName = "Santa Cruz de la Sierra Viru Viru International Airport (BOL)";
+    for (const QString& name : {QString("Lisboa"), longName}) {
+        auto workspace = TypicalDays(38.7F, 5.0F, 6.0F);
+        workspace->Year.StationTitle = name.toStdString();
+        SolarOptions options;
+        ChartCanvas canvas;
+        DrawSolarOverlay(*workspace, options, canvas);
+        const int kept = test::FittedTitleKeeps(canvas, 10.0F, lead, name, tail);
+        if (name == longName) {
+            EXPECT_GT(kept, 0);
+            EXPECT_LT(kept, name.size());
+        } else {
+            EXPECT_EQ(kept, name.size());
+        }
+    }
 }
 
 TEST(SolarOptions, RangeBarsKeepEighteenDegreesApartAndWriteTheTextBoxes) {

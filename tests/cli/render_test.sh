@@ -17,6 +17,17 @@ for chart in bioclimatic wind-rose dbt-rh solar; do
   [ "$size" = "622 415" ] || fail "$chart.png is '$size', not 622 x 415"
 done
 [ "$(grep -c '^[A-J],' "$out/stdout")" = 10 ] || fail "ten strategy percentages expected"
+# The legend range closes the output; it spans at least 18 degrees.
+tail -n 1 "$out/stdout" | awk -F, '$1 == "legend" && $3 - $2 >= 18 { ok = 1 } END { exit !ok }' ||
+  fail "last line '$(tail -n 1 "$out/stdout")' is not legend,LOWER,UPPER"
+
+# A database station draws the half-year asked for: the two halves differ.
+for half in 1 2; do
+  "$cli" render --station 1 --half $half --out "$out/station-$half" >/dev/null 2>&1 ||
+    fail "render of station 1 with --half $half exited with $?"
+done
+cmp -s "$out/station-1/solar.png" "$out/station-2/solar.png" &&
+  fail "--half 1 and --half 2 drew the same solar chart for a station"
 
 for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--bogus"; do
   # shellcheck disable=SC2086

@@ -6,6 +6,7 @@
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
 #include "loaders/station_loader.h"
+#include "tests/charts/text_probe.h"
 
 namespace klimora {
 namespace {
@@ -34,6 +35,21 @@ TEST(StationLoader, LoadsAStationWithItsStoredPercentagesAndWindTables) {
     EXPECT_EQ(StationTitleOf(workspace->Database.Catalogue, 1),
               workspace->Database.Catalogue.StationName[1] + " (" +
                   workspace->Database.Catalogue.CountryCode[1][2] + ")");
+}
+
+TEST(StationLoader, DrawsTheHalfYearTheSolarOptionsShow) {
+    auto workspace = std::make_unique<Workspace>();
+    StartUp(*workspace);
+    ASSERT_TRUE(workspace->Database.Available) << workspace->Database.LoadError;
+    auto charts = std::make_unique<ChartSet>();
+    for (const int half : {2, 1, 2}) {
+        charts->Solar.HalfYear = half;
+        ASSERT_TRUE(LoadStation(*workspace, *charts, 1));
+        EXPECT_EQ(workspace->State.SolarHalf, half);
+        const char* const title = half == 1 ? "December to June" : "June to December";
+        EXPECT_TRUE(test::ShowsTextAt(charts->Panels[ChartSet::kSolarPanel], 420.0F, 53.0F, title, 10, true))
+            << title;
+    }
 }
 
 TEST(StationLoader, RefusesAMissingStationAndKeepsTheLoadedYear) {

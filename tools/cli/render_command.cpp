@@ -200,6 +200,12 @@ void PrintPercentages(const Workspace& workspace, const ChartSet& charts) {
     }
 }
 
+// The solar chart's legend range as drawn, lower limit first.
+void PrintLegendRange(const SolarOptions& solar) {
+    std::cout << "legend," << QString::number(solar.Lower()).toStdString() << ','
+              << QString::number(solar.Upper()).toStdString() << '\n';
+}
+
 // Loads the file, or the database station, with every chart drawn.
 bool LoadYear(Workspace& workspace, ChartSet& charts, const RenderOptions& options) {
     if (!options.Station.empty()) {
@@ -242,6 +248,7 @@ int RunRender(std::span<const std::string> arguments) {
         if (!SavePanel(charts->Panels[panel], options->OutDir / name)) return 1;
     }
     PrintPercentages(*workspace, *charts);
+    PrintLegendRange(charts->Solar);
     return 0;
 }
 
