@@ -18,7 +18,10 @@ const std::array kCommands{
     Command{"stats", "stats FILE.epw | stats --station NAME_OR_INDEX",
             "Reads an EPW weather file and prints, as CSV, its station header, the monthly temperature and\n"
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
-            &RunStats},
+            &RunStats, [](std::span<const std::string> arguments) {
+                // A station's statistics come from a whole station load.
+                return !arguments.empty() && arguments[0] == "--station";
+            }},
     Command{
         "render",
         "render FILE.epw|--station NAME_OR_INDEX --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] "
@@ -31,17 +34,20 @@ const std::array kCommands{
         "      dbt-range, rh-range or irradiation. --month chooses the wind rose's month, 1..12 or 13\n"
         "      for the year (default). --half chooses the solar chart's half-year: 1 December to June\n"
         "      (default) or 2 June to December.",
-        &RunRender},
+        &RunRender, [](std::span<const std::string>) { return true; }},
     Command{"surfaces", "surfaces FILE.epw [--albedo A]",
             "Reads an EPW weather file and prints, as CSV, the mean daily solar irradiation (kWh/m2 per day)\n"
             "      on vertical walls facing N, NE, E, SE, S, SW, W and NW for each month and the year (Perez\n"
             "      sky, ground reflection with albedo A from 0 to 1, default 0.2).",
-            &RunSurfaces},
+            &RunSurfaces, [](std::span<const std::string>) { return false; }},
     Command{"db", "db build --out DIR FILE.epw[.xz]... | db list",
             "Builds the station database from weather files into DIR (four data images and the station\n"
             "      names), printing one line per station and a summary; or lists the built-in database's\n"
             "      stations as CSV (index, region, country code, name, latitude, longitude, elevation).",
-            &RunDb},
+            &RunDb, [](std::span<const std::string> arguments) {
+                // The builder classifies hours on the bioclimatic chart.
+                return !arguments.empty() && arguments[0] == "build";
+            }},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -54,14 +60,27 @@ void PrintHelp(std::ostream& out) {
     out << "  --help\n      Shows this text.\n";
 }
 
+// Standard error carries klimora-cli's own messages only: Qt's notes about
+// the platform (such as a missing runtime folder) are dropped. A fatal
+// message still explains the abort that follows it.
+void DropQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
+// Runs a subcommand, inside a headless GUI application when it draws charts.
+int RunCommand(const Command& command, std::span<const std::string> arguments, int& argc, char** argv) {
+    if (!command.drawsCharts(arguments)) return command.run(arguments);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    return command.run(arguments);
+}
+
 }  // namespace
 }  // namespace klimora::cli
 
 int main(int argc, char* argv[]) {
     using klimora::cli::kCommands;
-    // Charts draw text, which needs a GUI application; no window is opened.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    qInstallMessageHandler(klimora::cli::DropQtMessages);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         klimora::cli::PrintHelp(std::cout);
@@ -69,7 +88,7 @@ int main(int argc, char* argv[]) {
     }
     for (const auto& command : kCommands) {
         if (arguments[0] == command.name) {
-            return command.run(std::span(arguments).subspan(1));
+            return klimora::cli::RunCommand(command, std::span(arguments).subspan(1), argc, argv);
         }
     }
     std::cerr << "klimora-cli: unknown command '" << arguments[0] << "' (see klimora-cli --help)\n";
