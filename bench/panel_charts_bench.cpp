@@ -6,6 +6,8 @@
 #include "charts/canvas/picture_resources.h"
 #include "charts/monthly/daily_ranges_chart.h"
 #include "charts/monthly/monthly_chart.h"
+#include "charts/surfaces/wall_irradiation_chart.h"
+#include "charts/typical_day/typical_day_chart.h"
 #include "charts/wind/wind_rose.h"
 
 namespace klimora {
@@ -33,6 +35,16 @@ void BM_DailyRangesChart(benchmark::State& state) {
 }
 BENCHMARK(BM_DailyRangesChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// One redraw of the monthly typical day, the twelve mean days computed from
+// the 8760 hours included.
+void BM_MonthlyTypicalDayChart(benchmark::State& state) {
+    const auto workspace = bench::SampleYear(state);
+    if (!workspace) return;
+    ChartCanvas panel;
+    for (auto _ : state) DrawMonthlyTypicalDayChart(*workspace, panel);
+}
+BENCHMARK(BM_MonthlyTypicalDayChart)->Unit(benchmark::kMillisecond);
+
 // One redraw of the wind rose of the year with its twelve thumbnails.
 void BM_WindRose(benchmark::State& state) {
     const auto workspace = bench::SampleYear(state);
@@ -43,6 +55,16 @@ void BM_WindRose(benchmark::State& state) {
     for (auto _ : state) DrawWindRose(*workspace, rose, panel, pictures);
 }
 BENCHMARK(BM_WindRose)->Unit(benchmark::kMillisecond);
+
+// One redraw of the irradiation on vertical walls for the year, the table of
+// every month computed from the 8760 hours included.
+void BM_WallIrradiationChart(benchmark::State& state) {
+    const auto workspace = bench::SampleYear(state);
+    if (!workspace) return;
+    ChartCanvas panel;
+    for (auto _ : state) DrawWallIrradiationChart(*workspace, 13, 0.24, panel);
+}
+BENCHMARK(BM_WallIrradiationChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace klimora

@@ -21,6 +21,12 @@ enum class PanelOneChart {
     MonthlyTypicalDay = 5,
 };
 
+// The chart-2 options: which chart panel 2 shows.
+enum class PanelTwoChart {
+    WindRose = 0,
+    WallIrradiation = 1,
+};
+
 // The chart panels and the charts' own working state, shared by the window
 // and the command-line program. Panels 0..3 are the bioclimatic chart, the
 // monthly or daily chart, the wind rose and the solar chart; panel 4 is the
@@ -39,8 +45,14 @@ struct ChartSet {
     BioclimaticChart Bioclimatic;
     // The selected chart-1 option.
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
-    // The wind rose panel's month selector.
+    // The selected chart-2 option.
+    PanelTwoChart PanelTwo = PanelTwoChart::WindRose;
+    // The wind rose panel's month selector, which the wall irradiation chart
+    // follows too.
     WindRoseState WindRose;
+    // The ground albedo in front of the walls: the albedo list's selected
+    // item, grass at start.
+    double GroundAlbedo = 0.24;
     // The solar chart's options: half-year buttons and temperature range.
     SolarOptions Solar;
 };

@@ -32,7 +32,7 @@ void DrawBioclimaticChart(Workspace& workspace, ChartSet& charts) {
 void DrawWindRoseOfTheYear(Workspace& workspace, ChartSet& charts) {
     charts.WindRose.MonthSelector = 13;
     workspace.State.WindMonth = 13;
-    DrawWindRosePanel(workspace, charts);
+    DrawPanelTwo(workspace, charts);
 }
 
 }  // namespace

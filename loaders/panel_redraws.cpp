@@ -1,8 +1,12 @@
 #include "loaders/panel_redraws.h"
 
+#include <algorithm>
+
 #include "charts/monthly/daily_ranges_chart.h"
 #include "charts/monthly/monthly_chart.h"
 #include "charts/solar/solar_overlay.h"
+#include "charts/surfaces/wall_irradiation_chart.h"
+#include "charts/typical_day/typical_day_chart.h"
 #include "charts/wind/wind_rose.h"
 
 namespace klimora {
@@ -18,13 +22,22 @@ void DrawPanelOne(Workspace& workspace, ChartSet& charts) {
             return DrawDailyRangesChart(workspace, DailyRangeKind::Humidity, panel, charts.Pictures);
         case PanelOneChart::DailyIrradiation:
             return DrawDailyRangesChart(workspace, DailyRangeKind::Irradiation, panel, charts.Pictures);
-        case PanelOneChart::WorldMap:
         case PanelOneChart::MonthlyTypicalDay:
+            return DrawMonthlyTypicalDayChart(workspace, panel);
+        case PanelOneChart::WorldMap:
             return;
     }
 }
 
-void DrawWindRosePanel(Workspace& workspace, ChartSet& charts) {
+void DrawPanelTwo(Workspace& workspace, ChartSet& charts) {
+    if (charts.PanelTwo == PanelTwoChart::WallIrradiation && workspace.Year.HasHourlyIrradiance) {
+        // The month selector serves both charts of the panel.
+        const auto month = std::clamp<std::int16_t>(charts.WindRose.MonthSelector, 1, 13);
+        workspace.State.WindMonth = month;
+        charts.WindRose.MonthSelectorVisible = true;
+        return DrawWallIrradiationChart(workspace, month, charts.GroundAlbedo,
+                                        charts.Panels[ChartSet::kWindRosePanel]);
+    }
     DrawWindRose(workspace, charts.WindRose, charts.Panels[ChartSet::kWindRosePanel], charts.Pictures);
 }
 

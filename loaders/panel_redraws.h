@@ -5,12 +5,15 @@
 
 namespace klimora {
 
-// Draws panel 1 by the selected chart-1 option: the monthly chart or one of
-// the three daily-range charts. The two disabled options draw nothing.
+// Draws panel 1 by the selected chart-1 option: the monthly chart, one of
+// the three daily-range charts or the monthly typical day. The world map
+// draws nothing yet.
 void DrawPanelOne(Workspace& workspace, ChartSet& charts);
 
-// Draws the wind rose of the month selector's month into panel 2.
-void DrawWindRosePanel(Workspace& workspace, ChartSet& charts);
+// Draws panel 2 for the month selector's month: the wind rose, or the
+// irradiation on vertical walls when that is chosen and the year has its own
+// hourly irradiance (a database year has none: it gets the wind rose).
+void DrawPanelTwo(Workspace& workspace, ChartSet& charts);
 
 // Redraws the solar chart (panel 3) for the half-year in the AppState.
 void RedrawSolarPanel(Workspace& workspace, ChartSet& charts);

@@ -54,7 +54,7 @@ void DrawStationWindRose(Workspace& workspace, ChartSet& charts) {
         workspace.Year.WindFreqTab[m] = workspace.Year.StnWindFreq[m];
     }
     workspace.State.FileIndex = workspace.State.StationIndex;
-    DrawWindRosePanel(workspace, charts);
+    DrawPanelTwo(workspace, charts);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ MonthlyOptionsPanel::MonthlyOptionsPanel(QWidget* parent)
         connect(labels_[index], &ClickableLabel::Clicked, this, [this, index] { Select(index); });
     }
     options_[static_cast<int>(PanelOneChart::WorldMap)]->setEnabled(false);
-    options_[static_cast<int>(PanelOneChart::MonthlyTypicalDay)]->setEnabled(false);
     options_[0]->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int index) { lastChosen_ = index; });
     connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {

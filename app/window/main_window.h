@@ -98,7 +98,7 @@ private:
     // Chart redraws.
     void RedrawBioclimaticChart();
     void RedrawPanel1();
-    void RedrawWindRose();
+    void RedrawPanel2();
     void RedrawSolarChart();
     // Brings the controls that charts move up to date and repaints the panels.
     void ShowChartResults();

@@ -17,9 +17,9 @@ void MainWindow::RedrawPanel1() {
     panels_[ChartSet::kMonthlyPanel]->update();
 }
 
-void MainWindow::RedrawWindRose() {
+void MainWindow::RedrawPanel2() {
     charts_.WindRose.MonthSelector = static_cast<std::int16_t>(monthSelector_->value());
-    DrawWindRosePanel(workspace_, charts_);
+    DrawPanelTwo(workspace_, charts_);
     panels_[ChartSet::kWindRosePanel]->update();
 }
 

@@ -92,6 +92,7 @@ void MainWindow::LoadChosenFile() {
     if (loaded) {
         yearLoaded_ = true;
         monthlyOptions_->SetDailyChartsEnabled(true);
+        windOptions_->SetWallIrradiationEnabled(true);
     } else {
         ShowMessage(QMessageBox::Information, state.MessageText());
     }
@@ -123,6 +124,7 @@ void MainWindow::LoadStation() {
     SetToolbarVisible(true);
     NormalView();
     monthlyOptions_->SetDailyChartsEnabled(false);
+    windOptions_->SetWallIrradiationEnabled(false);
     ShowChartResults();
 }
 

@@ -52,6 +52,10 @@ void MainWindow::BindChartOptions() {
     }
     connect(monthlyOptions_, &MonthlyOptionsPanel::SelectionChanged, this,
             [this](PanelOneChart chart) { charts_.PanelOne = chart; });
+    connect(windOptions_, &WindOptionsPanel::SelectionChanged, this,
+            [this](PanelTwoChart chart) { charts_.PanelTwo = chart; });
+    connect(windOptions_, &WindOptionsPanel::AlbedoChanged, this,
+            [this](double albedo) { charts_.GroundAlbedo = albedo; });
 }
 
 void MainWindow::ApplyOptions(int panel) {
@@ -85,14 +89,14 @@ void MainWindow::CancelOptions(int panel) {
 
 void MainWindow::ApplyWindOptions() {
     windOptions_->hide();
-    RedrawWindRose();
+    RedrawPanel2();
 }
 
 void MainWindow::ChangeWindMonth(int month) {
     workspace_.State.WindMonth = static_cast<std::int16_t>(month);
     // While a load runs it sets the month itself and draws the rose once at
     // the end; otherwise every change shows the chosen month.
-    if (!loading_) RedrawWindRose();
+    if (!loading_) RedrawPanel2();
 }
 
 void MainWindow::ChangeElevation(int elevation) {

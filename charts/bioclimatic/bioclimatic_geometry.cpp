@@ -28,17 +28,17 @@ void SetComfortVertices(const Psychrometrics& psy, ZoneVertices& v) {
     SetVertex(v, 5, XOf(20), YOf(4));
     const float dryLimit = psy.FTBS(20.0F, psy.FTBU(20.0F, 4.0F), 0.01F);
     SetVertex(v, 6, XOf(dryLimit), YOf(0));
-    SetVertex(v, 7, XOf(18), YOf(std::min(0.8 * Saturation(psy, 18), 17.0)));
+    SetVertex(v, 7, XOf(kComfortTMin), YOf(std::min(0.8 * Saturation(psy, kComfortTMin), 17.0)));
     SetVertex(v, 8, v.X[7], YOf(4));
-    SetVertex(v, 9, XOf(29), YOf(4));
+    SetVertex(v, 9, XOf(kComfortTMax), YOf(4));
 }
 
 // Vertices 10, 11 and 13..18: the constant-volume lines through 29, 32 and
 // 38 degC and the 20.5 g/kg ceiling.
 void SetVentilationVertices(const Psychrometrics& psy, ZoneVertices& v) {
-    const auto w10 = static_cast<float>(std::min(0.5 * Saturation(psy, 29), 17.0));
+    const auto w10 = static_cast<float>(std::min(0.5 * Saturation(psy, kComfortTMax), 17.0));
     SetVertex(v, 10, v.X[9], YOf(w10));
-    SetVertex(v, 11, XOf(psy.FTVE(17.0F, psy.FVE(29.0F, w10))), YOf(17));
+    SetVertex(v, 11, XOf(psy.FTVE(17.0F, psy.FVE(static_cast<float>(kComfortTMax), w10))), YOf(17));
     SetVertex(v, 13, XOf(psy.DewPointOf(20.5F)), YOf(20.5));
     const auto w15 = static_cast<float>(std::min(0.5 * Saturation(psy, 32), 20.5));
     SetVertex(v, 14, XOf(std::min(psy.FTVE(20.5F, psy.FVE(32.0F, w15)), 32.0F)), YOf(20.5));

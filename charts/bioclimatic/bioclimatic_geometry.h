@@ -19,6 +19,10 @@ inline constexpr double kPxPerDegC = 9.0;
 inline constexpr double kPxPerGramPerKg = 12.0;
 inline constexpr float kWMax = 28.0F;
 
+// The dry-bulb range of the comfort zone E along its 4 g/kg floor.
+inline constexpr double kComfortTMin = 18.0;
+inline constexpr double kComfortTMax = 29.0;
+
 constexpr double XOf(double t) {
     return kLeft + kPxPerDegC * (t - kTMin);
 }

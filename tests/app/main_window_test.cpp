@@ -36,7 +36,10 @@ TEST_F(WindowTest, AlbedoListShowsEveryRowWithGrassOnTop) {
     EXPECT_EQ(list->currentRow(), 11);
     EXPECT_EQ(list->item(11)->text(), "  Grass ................................  0.24");
     EXPECT_EQ(list->item(0)->text(), "  Fresh asphalt ...................  0.04");
-    EXPECT_FALSE(list->isEnabled());
+    // The selected item is the ground albedo of the wall irradiation chart.
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(Window().Charts().GroundAlbedo, 0.24);
+    EXPECT_TRUE(Window().WindOptions()->WallOption()->isEnabled());
 }
 
 TEST_F(WindowTest, BioclimaticCancelRestoresTheBoxesCheckedWhenOpened) {

@@ -38,6 +38,14 @@ bool IsBlank(const QImage& image) {
     return image == empty.Image();
 }
 
+// The list position of the first country of region 1 that has stations.
+int CountryRowWithStations(const StationCatalogue& catalogue) {
+    for (int country = 1; country <= catalogue.RegionCountries[1]; ++country) {
+        if (!CountryStations(catalogue, 1, country).Empty()) return country - 1;
+    }
+    return -1;
+}
+
 class WindowLoadingTest : public WindowTest {
 protected:
     // Chooses a file in the dialog by clicking it, then presses OK.
@@ -137,8 +145,83 @@ TEST_F(WindowLoadingTest, MonthSelectorRedrawsTheRoseOnceALoadHasFinished) {
     reference.workspace->State.SourceCode = 2;
     ASSERT_TRUE(LoadWeatherFile(*reference.workspace, *reference.charts, test::SharedWeatherDir() / kMunich));
     reference.charts->WindRose.MonthSelector = 1;
-    DrawWindRosePanel(*reference.workspace, *reference.charts);
+    DrawPanelTwo(*reference.workspace, *reference.charts);
     EXPECT_EQ(PanelImage(Window(), 2), reference.charts->Panels[2].Image());
+}
+
+TEST_F(WindowLoadingTest, WallIrradiationIsOfferedForFileYearsOnlyAndFollowsItsOptions) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    if (!Space().Database.Available) GTEST_SKIP() << Space().Database.LoadError;
+    WindOptionsPanel* options = Window().WindOptions();
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    ASSERT_TRUE(options->WallOption()->isEnabled());
+    ASSERT_TRUE(options->AlbedoList()->isEnabled());
+
+    // The walls over fresh snow, then the month selector's March.
+    Window().PressToolbarButton(2);
+    Click(options->WallOption());
+    options->AlbedoList()->setCurrentRow(kAlbedoCount - 1);
+    Click(options->ApplyButton());
+    HeadlessLoad reference;
+    reference.workspace->State.SourceCode = 2;
+    ASSERT_TRUE(LoadWeatherFile(*reference.workspace, *reference.charts, test::SharedWeatherDir() / kMunich));
+    reference.charts->PanelTwo = PanelTwoChart::WallIrradiation;
+    reference.charts->GroundAlbedo = 0.85;
+    DrawPanelTwo(*reference.workspace, *reference.charts);
+    EXPECT_EQ(PanelImage(Window(), 2), reference.charts->Panels[2].Image());
+    Window().MonthSelector()->setValue(3);
+    reference.charts->WindRose.MonthSelector = 3;
+    DrawPanelTwo(*reference.workspace, *reference.charts);
+    EXPECT_EQ(PanelImage(Window(), 2), reference.charts->Panels[2].Image());
+
+    // A database year has no hourly irradiance: the choice goes back to the
+    // wind rose and is disabled until the next file.
+    Window().OpenStationPicker();
+    Window().Picker()->CountryList()->setCurrentRow(CountryRowWithStations(Space().Database.Catalogue));
+    Window().Picker()->StationList()->setCurrentRow(0);
+    Click(Window().Picker()->ApplyButton());
+    ASSERT_TRUE(messages_.empty());
+    EXPECT_FALSE(options->WallOption()->isEnabled());
+    EXPECT_FALSE(options->AlbedoList()->isEnabled());
+    EXPECT_TRUE(options->WindOption()->isChecked());
+    EXPECT_EQ(Window().Charts().PanelTwo, PanelTwoChart::WindRose);
+    HeadlessLoad station;
+    // The rose names the source of the last file opened.
+    station.workspace->State.SourceCode = Space().State.SourceCode;
+    ASSERT_TRUE(LoadStation(*station.workspace, *station.charts, Space().State.StationIndex));
+    EXPECT_EQ(PanelImage(Window(), 2), station.charts->Panels[2].Image());
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    EXPECT_TRUE(options->WallOption()->isEnabled());
+    EXPECT_TRUE(options->AlbedoList()->isEnabled());
+}
+
+TEST_F(WindowLoadingTest, MonthlyTypicalDayIsDrawnForFileAndDatabaseYears) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    if (!Space().Database.Available) GTEST_SKIP() << Space().Database.LoadError;
+    MonthlyOptionsPanel* options = Window().MonthlyOptions();
+    const int typicalDay = static_cast<int>(PanelOneChart::MonthlyTypicalDay);
+    ImportThroughTheDialog(test::SharedWeatherDir(), kMunich);
+    Window().PressToolbarButton(1);
+    ASSERT_TRUE(options->Option(typicalDay)->isEnabled());
+    Click(options->Option(typicalDay));
+    Click(options->ApplyButton());
+    HeadlessLoad reference;
+    reference.workspace->State.SourceCode = 2;
+    reference.charts->PanelOne = PanelOneChart::MonthlyTypicalDay;
+    ASSERT_TRUE(LoadWeatherFile(*reference.workspace, *reference.charts, test::SharedWeatherDir() / kMunich));
+    EXPECT_EQ(PanelImage(Window(), 1), reference.charts->Panels[1].Image());
+
+    // A station load keeps the choice and draws its synthesised hours.
+    Window().OpenStationPicker();
+    Window().Picker()->CountryList()->setCurrentRow(CountryRowWithStations(Space().Database.Catalogue));
+    Window().Picker()->StationList()->setCurrentRow(0);
+    Click(Window().Picker()->ApplyButton());
+    ASSERT_TRUE(messages_.empty());
+    EXPECT_TRUE(options->Option(typicalDay)->isEnabled());
+    HeadlessLoad station;
+    station.charts->PanelOne = PanelOneChart::MonthlyTypicalDay;
+    ASSERT_TRUE(LoadStation(*station.workspace, *station.charts, Space().State.StationIndex));
+    EXPECT_EQ(PanelImage(Window(), 1), station.charts->Panels[1].Image());
 }
 
 TEST_F(WindowLoadingTest, DroppedEpwFileIsOpenedThroughTheFileLoader) {
@@ -185,13 +268,7 @@ protected:
         if (!Space().Database.Available) GTEST_SKIP() << Space().Database.LoadError;
     }
     const StationCatalogue& Catalogue() { return Space().Database.Catalogue; }
-    // The list position of the first country of region 1 that has stations.
-    int CountryWithStations() {
-        for (int country = 1; country <= Catalogue().RegionCountries[1]; ++country) {
-            if (!CountryStations(Catalogue(), 1, country).Empty()) return country - 1;
-        }
-        return -1;
-    }
+    int CountryWithStations() { return CountryRowWithStations(Catalogue()); }
 };
 
 TEST_F(StationPickerTest, IncompleteChoiceIsReportedAndNothingIsCleared) {

@@ -21,6 +21,21 @@ done
 tail -n 1 "$out/stdout" | awk -F, '$1 == "legend" && $3 - $2 >= 18 { ok = 1 } END { exit !ok }' ||
   fail "last line '$(tail -n 1 "$out/stdout")' is not legend,LOWER,UPPER"
 
+# The other charts of panels 1 and 2 take the place of the default ones.
+"$cli" render "$weather" --out "$out/other" --panel1 monthly-typical-day --panel2 surfaces --albedo 0.5 \
+  >/dev/null 2>&1 || fail "render with --panel1 monthly-typical-day --panel2 surfaces exited with $?"
+for chart in wind-rose dbt-rh; do
+  [ "$(png_size "$out/other/$chart.png")" = "622 415" ] || fail "other $chart.png is not 622 x 415"
+  cmp -s "$out/other/$chart.png" "$out/$chart.png" && fail "the other chart of $chart.png is the default one"
+done
+"$cli" render "$weather" --out "$out/other-albedo" --panel2 surfaces >/dev/null 2>&1
+cmp -s "$out/other/wind-rose.png" "$out/other-albedo/wind-rose.png" &&
+  fail "--albedo 0.5 drew the same wall irradiation as the default albedo"
+# A database year has no hourly irradiance to put on walls.
+"$cli" render --station 1 --panel2 surfaces --out "$out/station-surfaces" >/dev/null 2>"$out/stderr"
+[ $? -eq 1 ] && grep -q "^klimora-cli render: --panel2 surfaces needs a weather file" "$out/stderr" ||
+  fail "--panel2 surfaces for a station was not refused: $(cat "$out/stderr")"
+
 # A database station draws the half-year asked for: the two halves differ.
 for half in 1 2; do
   "$cli" render --station 1 --half $half --out "$out/station-$half" >/dev/null 2>&1 ||
@@ -29,7 +44,8 @@ done
 cmp -s "$out/station-1/solar.png" "$out/station-2/solar.png" &&
   fail "--half 1 and --half 2 drew the same solar chart for a station"
 
-for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--bogus"; do
+for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--panel2 foo" \
+  "--albedo 1.5" "--bogus"; do
   # shellcheck disable=SC2086
   "$cli" render "$weather" --out "$out" $bad >/dev/null 2>&1
   [ $? -eq 1 ] || fail "'$bad' was not refused with status 1"

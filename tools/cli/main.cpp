@@ -25,15 +25,17 @@ const std::array kCommands{
     Command{
         "render",
         "render FILE.epw|--station NAME_OR_INDEX --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] "
-        "[--month N] [--half H]",
+        "[--panel2 CHART [--albedo A]] [--month N] [--half H]",
         "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png,\n"
         "      wind-rose.png, dbt-rh.png, solar.png), then prints the ten strategy percentages as CSV.\n"
         "      --elevation redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists\n"
         "      the checked period boxes: 1..4 the quarters, 5 the whole year (default 1,2,3,4,5), or 'none'\n"
         "      for the chart alone. --panel1 chooses the temperature and humidity chart: monthly (default),\n"
-        "      dbt-range, rh-range or irradiation. --month chooses the wind rose's month, 1..12 or 13\n"
-        "      for the year (default). --half chooses the solar chart's half-year: 1 December to June\n"
-        "      (default) or 2 June to December.",
+        "      dbt-range, rh-range, irradiation or monthly-typical-day. --panel2 chooses the chart of\n"
+        "      wind-rose.png: wind-rose (default) or surfaces, the irradiation on vertical walls of a file\n"
+        "      year over ground of albedo A (0..1, default 0.24). --month chooses the month of panel 2,\n"
+        "      1..12 or 13 for the year (default). --half chooses the solar chart's half-year: 1 December\n"
+        "      to June (default) or 2 June to December.",
         &RunRender, [](std::span<const std::string>) { return true; }},
     Command{"surfaces", "surfaces FILE.epw [--albedo A]",
             "Reads an EPW weather file and prints, as CSV, the mean daily solar irradiation (kWh/m2 per day)\n"

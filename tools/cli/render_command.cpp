@@ -15,6 +15,7 @@
 #include "tools/cli/message_lines.h"
 #include "tools/cli/render_command.h"
 #include "tools/cli/station_argument.h"
+#include "tools/cli/surfaces_command.h"
 
 namespace klimora::cli {
 namespace {
@@ -26,16 +27,19 @@ struct RenderOptions {
     std::optional<double> Elevation;
     std::optional<std::array<bool, kSeasonCount + 1>> Periods;
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
+    PanelTwoChart PanelTwo = PanelTwoChart::WindRose;
+    std::optional<double> Albedo;
     int WindMonth = 13;
     int SolarHalf = 1;
 };
 
 // The chart-1 options that --panel1 names.
-constexpr std::array<std::pair<std::string_view, PanelOneChart>, 4> kPanelOneNames{{
+constexpr std::array<std::pair<std::string_view, PanelOneChart>, 5> kPanelOneNames{{
     {"monthly", PanelOneChart::MonthlyMeans},
     {"dbt-range", PanelOneChart::DailyTemperatureRange},
     {"rh-range", PanelOneChart::DailyHumidityRange},
     {"irradiation", PanelOneChart::DailyIrradiation},
+    {"monthly-typical-day", PanelOneChart::MonthlyTypicalDay},
 }};
 
 std::optional<PanelOneChart> ParsePanelOne(const std::string& text) {
@@ -84,7 +88,7 @@ struct ValueOption {
     bool (*store)(RenderOptions& options, const std::string& value);
 };
 
-const std::array<ValueOption, 7> kValueOptions{{
+const std::array<ValueOption, 9> kValueOptions{{
     {"--out", "a folder",
      [](RenderOptions& options, const std::string& value) {
          options.OutDir = value;
@@ -106,11 +110,22 @@ const std::array<ValueOption, 7> kValueOptions{{
          options.Periods = ParsePeriods(value);
          return options.Periods.has_value();
      }},
-    {"--panel1", "monthly, dbt-range, rh-range or irradiation",
+    {"--panel1", "monthly, dbt-range, rh-range, irradiation or monthly-typical-day",
      [](RenderOptions& options, const std::string& value) {
          const std::optional<PanelOneChart> chart = ParsePanelOne(value);
          if (chart) options.PanelOne = *chart;
          return chart.has_value();
+     }},
+    {"--panel2", "wind-rose or surfaces",
+     [](RenderOptions& options, const std::string& value) {
+         if (value != "wind-rose" && value != "surfaces") return false;
+         options.PanelTwo = value == "surfaces" ? PanelTwoChart::WallIrradiation : PanelTwoChart::WindRose;
+         return true;
+     }},
+    {"--albedo", "a ground albedo from 0 to 1",
+     [](RenderOptions& options, const std::string& value) {
+         options.Albedo = ParseAlbedo(value);
+         return options.Albedo.has_value();
      }},
     {"--month", "1..12, or 13 for the year",
      [](RenderOptions& options, const std::string& value) {
@@ -155,6 +170,11 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
     }
     if (options.File.empty() == options.Station.empty() || options.OutDir.empty()) {
         std::cerr << "klimora-cli render: needs a weather file or --station NAME_OR_INDEX, and --out DIR\n";
+        return std::nullopt;
+    }
+    if (options.PanelTwo == PanelTwoChart::WallIrradiation && !options.Station.empty()) {
+        std::cerr << "klimora-cli render: --panel2 surfaces needs a weather file: a database station has no "
+                     "hourly irradiance\n";
         return std::nullopt;
     }
     return options;
@@ -229,6 +249,8 @@ int RunRender(std::span<const std::string> arguments) {
     auto charts = std::make_unique<ChartSet>();
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;
     charts->PanelOne = options->PanelOne;
+    charts->PanelTwo = options->PanelTwo;
+    if (options->Albedo) charts->GroundAlbedo = *options->Albedo;
     charts->Solar.HalfYear = options->SolarHalf;
     workspace->State.SeasonCount = CountCheckedPeriods(charts->Bioclimatic);
     if (!LoadYear(*workspace, *charts, *options)) return 1;
@@ -238,7 +260,7 @@ int RunRender(std::span<const std::string> arguments) {
     }
     if (options->WindMonth != 13) {
         charts->WindRose.MonthSelector = static_cast<std::int16_t>(options->WindMonth);
-        DrawWindRosePanel(*workspace, *charts);
+        DrawPanelTwo(*workspace, *charts);
     }
     if (!MakeOutputFolder(options->OutDir)) return 1;
     for (const auto& [panel, name] :

@@ -17,14 +17,6 @@ namespace {
 
 constexpr double kDefaultAlbedo = 0.2;
 
-std::optional<double> ParseAlbedo(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0))
-        return std::nullopt;
-    return value;
-}
-
 void WriteTable(std::ostream& out, const WallIrradiationTable& table) {
     out << "month";
     for (const std::string_view name : kWallNames) out << ',' << name;
@@ -41,6 +33,14 @@ void WriteTable(std::ostream& out, const WallIrradiationTable& table) {
 }
 
 }  // namespace
+
+std::optional<double> ParseAlbedo(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0 && value <= 1.0))
+        return std::nullopt;
+    return value;
+}
 
 int RunSurfaces(std::span<const std::string> arguments) {
     std::optional<double> albedo = kDefaultAlbedo;
