@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -18,5 +19,11 @@ StrategyTable PercentagesFromCounts(const ZoneCounts& counts);
 // The strategies with the three largest percentages, largest first; 0 where
 // a place is dropped because its value is 0 (the first is always kept).
 std::array<int, 3> LargestStrategies(const StrategyTable& percent);
+
+// Whether any strategy has a share of time; a year with no counted hour has
+// nothing to show or rank.
+inline bool HasCountedHours(const StrategyTable& percent) {
+    return std::any_of(percent.begin() + 1, percent.end(), [](float share) { return share != 0.0F; });
+}
 
 }  // namespace klimora

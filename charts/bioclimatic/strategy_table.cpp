@@ -41,8 +41,7 @@ float DrawStrategyRows(ChartCanvas& panel, const BioclimaticChart& chart, const 
                        const TableLayout& t) {
     // With no hour counted there is nothing to rank: every value shows a
     // dash and no row is highlighted.
-    const bool anyHour = std::any_of(chart.StrategyPercent.begin() + 1, chart.StrategyPercent.end(),
-                                     [](float percent) { return percent != 0.0F; });
+    const bool anyHour = HasCountedHours(chart.StrategyPercent);
     std::array<int, 3> largest{};
     if (anyHour) largest = LargestStrategies(chart.StrategyPercent);
     PrintCentred(panel, QStringLiteral("% (time)"), (t.XA + t.XB) / 2, kTop + 1.5F * t.H);

@@ -156,9 +156,9 @@ void DrawHumidityLegend(const MonthlyChart& chart, const HumidityCurve& curve) {
                     CentredCaptionTop(middle, curve.Caption));
 }
 
-// The value is placed as if printed whole, but its decimal point stands one
-// pixel further right: at this size the point would otherwise touch the
-// digit before it, and "-11.5" would read "-115".
+// The value is placed as if printed whole, but its decimal point stands
+// kPointGap pixels further right: at this size the point would otherwise
+// touch the digit before it, and "-11.5" would read "-115".
 void PrintBarValue(ChartCanvas& panel, float centre, float top, float value) {
     const QString text = FormatFixed(value, 1, 2) + QStringLiteral("  ");
     const float width = static_cast<float>(text.size()) * panel.FontSize;

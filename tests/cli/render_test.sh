@@ -44,6 +44,14 @@ done
 cmp -s "$out/station-1/solar.png" "$out/station-2/solar.png" &&
   fail "--half 1 and --half 2 drew the same solar chart for a station"
 
+# A year far below the chart's temperatures has no hour on it: no percentage
+# is printed, as the chart's table shows dashes.
+awk -F, -v OFS=, 'NR > 8 { $7 = -45; $8 = -50 } { print }' "$weather" >"$out/frozen.epw"
+"$cli" render "$out/frozen.epw" --out "$out/frozen" >"$out/stdout" 2>/dev/null ||
+  fail "render of a year off the chart exited with $?"
+[ "$(grep -c '^[A-J],[^,]*,$' "$out/stdout")" = 10 ] ||
+  fail "a year off the chart printed percentages: $(grep '^[A-J],' "$out/stdout" | head -2)"
+
 for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--panel2 foo" \
   "--albedo 1.5" "--bogus"; do
   # shellcheck disable=SC2086

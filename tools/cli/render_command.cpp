@@ -213,10 +213,13 @@ void PrintPercentages(const Workspace& workspace, const ChartSet& charts) {
     const StrategyTable percent = workspace.State.SeasonCount != 0
                                       ? charts.Bioclimatic.StrategyPercent
                                       : ComputeStrategyPercentages(workspace.Year, workspace.Tables);
+    // A year with no hour on the chart has no percentages: the fields stay
+    // empty, as the chart's table shows dashes.
+    const bool counted = HasCountedHours(percent);
     std::cout << "strategy,name,percent\n";
     for (int i = 1; i <= kStrategyCount; ++i) {
         std::cout << static_cast<char>('A' + i - 1) << ',' << workspace.Tables.StrategyName[i] << ','
-                  << QString::number(percent[i], 'f', 1).toStdString() << '\n';
+                  << (counted ? QString::number(percent[i], 'f', 1).toStdString() : "") << '\n';
     }
 }
 
