@@ -8,7 +8,8 @@ namespace klimora {
 namespace {
 
 // Building a new workspace: the constant tables, the declination table and
-// the station database read from its embedded images.
+// the station catalogue read from its embedded image 0 and names (the other
+// data images wait for the first station load).
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto workspace = std::make_unique<Workspace>();

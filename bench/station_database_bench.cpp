@@ -7,6 +7,7 @@
 #include "data/startup.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
+#include "data/stations/station_resources.h"
 #include "data/synthesis/hourly_synthesis.h"
 
 namespace klimora {
@@ -16,7 +17,7 @@ namespace {
 void BM_DecodeAndSynthesiseStation(benchmark::State& state) {
     auto workspace = std::make_unique<Workspace>();
     StartUp(*workspace);
-    if (!workspace->Database.Available) {
+    if (!ReadPendingStationImages(workspace->Database)) {
         state.SkipWithError(workspace->Database.LoadError.c_str());
         return;
     }

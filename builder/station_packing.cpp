@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTenthsPerBand = 999;
 constexpr int kChannelMax = 255;
+constexpr int kMaxHumidity = 100;
 // With K = 16 the pixel P = 16 V1 V2 must stay within 16777215.
 constexpr int kMaxV1OfTopBands = 777;
 constexpr int kMaxV2OfTopBandsAtMaxV1 = 215;
@@ -81,7 +82,9 @@ void PackTemperatures(StationDatabase& database, const ImageBlock& block, int st
 
 void PackHumidities(StationDatabase& database, const ImageBlock& block, int station,
                     const DailyInt16Series& days, int& clipped) {
-    const auto channel = [&](int d) { return d <= 365 ? RoundClipped(days[d], 0, kChannelMax, clipped) : 0; };
+    // Some source years carry humidities above 100 %; the database keeps the
+    // physical range.
+    const auto channel = [&](int d) { return d <= 365 ? RoundClipped(days[d], 0, kMaxHumidity, clipped) : 0; };
     for (int k = 0; k < kHumidityPixels; ++k) {
         const int d = 3 * k + 1;
         SetPixel(database, block, station, k, PackChannels({channel(d), channel(d + 1), channel(d + 2)}));

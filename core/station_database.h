@@ -39,11 +39,15 @@ struct StationCatalogue {
     std::vector<std::int16_t> StationElev;   // [0..station count]
 };
 
-// The database resources as loaded at start-up. When they are missing or
-// damaged, Available is false and LoadError says why; EPW files still work.
+// The database resources. Start-up reads the catalogue (image 0 and the
+// names); the other data images are read when the first station needs them,
+// from PendingImagesFolder, which is empty once Images holds them all. When
+// the resources are missing or damaged, Available is false and LoadError
+// says why; EPW files still work.
 struct StationDatabase {
     bool Available = false;
     std::string LoadError;
+    std::string PendingImagesFolder;
     std::array<StationDataImage, kStationImageCount> Images;
     StationCatalogue Catalogue;
 };

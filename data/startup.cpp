@@ -19,7 +19,7 @@ void StartUp(Workspace& workspace, WindowStartUpSteps& window, StationDatabaseUs
     BuildColourAndStrategyTables(tables);
     window.CreateToolbar();
     BuildTemperatureBands(tables);
-    if (database == StationDatabaseUse::Load) LoadStationDatabase(workspace.Database, kBuiltInDatabaseDir);
+    if (database == StationDatabaseUse::Load) OpenStationDatabase(workspace.Database, kBuiltInDatabaseDir);
     window.PresetStationPicker();
     BuildAlbedoTable(tables);
     window.FillAlbedoList(tables);

@@ -24,9 +24,10 @@ public:
     virtual void FillAlbedoList(const ConstantTables& /*tables*/) {}
 };
 
-// Whether start-up reads the built-in station database. Decoding its images
-// is most of the start-up time, so a program that only reads weather files
-// may skip it; the database then stays unavailable.
+// Whether start-up opens the built-in station database (its catalogue; the
+// other data images are read by the first station load). A program that
+// only reads weather files may skip it; the database then stays
+// unavailable.
 enum class StationDatabaseUse { Load, Skip };
 
 // Builds the shared state of a new workspace in the start-up order, calling

@@ -6,6 +6,8 @@
 #include "charts/bioclimatic/zone_raster.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
+#include "data/stations/station_resources.h"
+#include "data/stations/station_validity.h"
 #include "data/synthesis/hourly_synthesis.h"
 #include "data/synthesis/typical_day.h"
 #include "loaders/panel_redraws.h"
@@ -13,14 +15,26 @@
 namespace klimora {
 namespace {
 
+// The database's data images are read on the first load that needs them; a
+// station whose values are damaged is refused while the others stay usable.
 bool CheckStation(Workspace& workspace, int station) {
-    const StationDatabase& database = workspace.Database;
+    StationDatabase& database = workspace.Database;
     if (!database.Available) {
         workspace.State.SetMessage({database.LoadError});
         return false;
     }
     if (station < 1 || station > StationCount(database.Catalogue)) {
         workspace.State.SetMessage({" Select the Station"});
+        return false;
+    }
+    if (!ReadPendingStationImages(database)) {
+        workspace.State.SetMessage({database.LoadError});
+        return false;
+    }
+    if (const std::optional<std::string> fault = StationFault(database, station)) {
+        workspace.State.SetMessage({"The station " + StationTitleOf(database.Catalogue, station) +
+                                    " cannot be loaded: the database holds a damaged value for it (" + *fault +
+                                    "). The other stations and weather files can still be opened."});
         return false;
     }
     return true;

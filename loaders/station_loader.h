@@ -13,9 +13,11 @@ std::string StationTitleOf(const StationCatalogue& catalogue, int station);
 // every chart: decodes the station, synthesises its hourly temperature and
 // humidity, draws the bioclimatic chart with the stored percentages, copies
 // the station's wind tables and draws the wind rose, computes the weekly
-// typical day, draws the solar chart of the first half-year and panel 1. When the database is not available
-// or the index is not one of its stations, the message is left in the state and the year and panels stay as
-// they were; returns false.
+// typical day, draws the solar chart of the first half-year and panel 1. The
+// first load reads the database's pending data images. When the database is
+// not available, the index is not one of its stations or the station's
+// values are damaged, the message is left in the state and the year and
+// panels stay as they were; returns false.
 bool LoadStation(Workspace& workspace, ChartSet& charts, int station);
 
 }  // namespace klimora

@@ -54,7 +54,8 @@ void DecodeHumidities(const StationDatabase& database, const ImageBlock& block, 
 }
 
 bool IsStationOf(const StationDatabase& database, int station) {
-    return database.Available && station >= 1 && station <= StationCount(database.Catalogue);
+    return database.Available && database.PendingImagesFolder.empty() && station >= 1 &&
+           station <= StationCount(database.Catalogue);
 }
 
 }  // namespace

@@ -13,12 +13,15 @@ namespace klimora {
 // temperature and humidity extremes of all 365 days and the station wind
 // tables StnWindSpeed and StnWindFreq.
 // Returns false and leaves the year untouched when the database is not
-// available or the index is not one of its stations.
+// available, its data images are still pending or the index is not one of
+// its stations. The values are decoded as they are: StationFault tells
+// whether they are valid.
 bool DecodeStation(const StationDatabase& database, const ConstantTables& tables, int station,
                    ClimateYear& year);
 
 // The ten strategy percentages stored for the station (index 1..10), one
-// decimal each; all zero when the station does not exist.
+// decimal each; all zero when the station does not exist or the data images
+// are still pending.
 std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabase& database, int station);
 
 // Temperature of one half of a decimal-packed pixel: tenths above the base

@@ -16,6 +16,12 @@ constexpr int kStationsPerHalf = 1136;
 // Heights of images 0..3 (all are kStationImageWidth wide).
 constexpr std::array<int, kStationImageCount> kStationImageHeight{335, 737, 493, 515};
 
+// The data images that carry a station's quantities, besides image 0 (the
+// catalogue and the wind tables). Image 2 carries none of them: only a
+// check of a whole database reads it.
+constexpr std::array<int, 2> kStationValueImages{1, 3};
+constexpr std::array<int, 3> kAllDataImages{1, 2, 3};
+
 // A block of rows of one image: the k-th pixel of a station's run is at its
 // column, row FirstRow[half] + k.
 struct ImageBlock {

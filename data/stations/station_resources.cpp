@@ -1,11 +1,13 @@
 #include "data/stations/station_resources.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <optional>
+#include <span>
 
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_layout.h"
@@ -21,94 +23,48 @@ std::string Text(const QString& text) {
     return text.toStdString();
 }
 
-Fault ReadImage(const QString& folder, int n, StationDataImage& image) {
-    const QString name = StationImageFileName(n);
-    const QString path = QDir(folder).filePath(name);
-    if (!QFile::exists(path)) return Text(name) + " is missing";
-    QImageReader reader(path, "png");
-    QImage picture = reader.read();
-    if (picture.isNull()) return Text(name) + " cannot be read (" + Text(reader.errorString()) + ")";
-    if (picture.width() != kStationImageWidth || picture.height() != kStationImageHeight[n]) {
-        return Text(name) + " is " + std::to_string(picture.width()) + " x " +
-               std::to_string(picture.height()) + " pixels instead of " + std::to_string(kStationImageWidth) +
-               " x " + std::to_string(kStationImageHeight[n]);
-    }
-    if (picture.depth() > 32 || picture.hasAlphaChannel()) return Text(name) + " is not a 24-bit image";
-    picture = picture.convertToFormat(QImage::Format_RGB888);
-    image.Width = picture.width();
-    image.Height = picture.height();
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-    for (int y = 0; y < image.Height; ++y) {
-        const uchar* line = picture.constScanLine(y);
-        for (int x = 0; x < image.Width; ++x) {
-            const uchar* rgb = line + 3 * x;
-            image.Pixels[static_cast<std::size_t>(y) * image.Width + x] =
-                rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
-        }
-    }
+// The bytes of a database file, or why there are none.
+Fault ReadResource(const QString& folder, const QString& name, QByteArray& bytes) {
+    QFile file(QDir(folder).filePath(name));
+    if (!file.exists()) return Text(name) + " is missing";
+    if (!file.open(QIODevice::ReadOnly)) return Text(name) + " cannot be read (" + Text(file.errorString()) + ")";
+    bytes = file.readAll();
     return std::nullopt;
+}
+
+Fault ReadImage(const QString& folder, int n, StationDataImage& image) {
+    QByteArray png;
+    if (Fault fault = ReadResource(folder, StationImageFileName(n), png)) return fault;
+    return DecodeStationImage(png, n, image);
 }
 
 Fault ReadNames(const QString& folder, std::vector<std::string>& names) {
-    QFile file(QDir(folder).filePath(kStationNamesFileName));
-    if (!file.exists()) return Text(kStationNamesFileName) + " is missing";
-    if (!file.open(QIODevice::ReadOnly)) return Text(kStationNamesFileName) + " cannot be read";
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    names.clear();
-    for (const QByteArray& line : lines)
-        names.push_back(line.endsWith('\r') ? line.chopped(1).toStdString() : line.toStdString());
-    if (!names.empty() && names.back().empty()) names.pop_back();
-    if (names.empty() || names.size() > kStationCount) {
-        return Text(kStationNamesFileName) + " holds " + std::to_string(names.size()) +
-               " names; a database holds 1 to " + std::to_string(kStationCount);
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].empty()) return "station " + std::to_string(i + 1) + " has an empty name";
-    }
-    return std::nullopt;
+    QByteArray text;
+    if (Fault fault = ReadResource(folder, kStationNamesFileName, text)) return fault;
+    return DecodeStationNames(text, names);
 }
 
-// Every named station has a valid group, in catalogue order, a latitude
-// within 85 degrees of the equator and temperature pixels with bands 1..4;
-// the column after the last station is unused.
-Fault CheckStation(const StationDatabase& database, int station, int previousGroup) {
-    const StationCatalogue& catalogue = database.Catalogue;
-    const std::string which = "station " + std::to_string(station);
-    const int group = catalogue.StationGroup[station];
-    if (!IsValidGroup(group))
-        return which + " has no valid region and country (the names do not match the images)";
-    if (group < previousGroup) return which + " is out of catalogue order";
-    if (!(std::abs(catalogue.StationLat[station]) <= 85.0F)) return which + " has an invalid latitude";
-    for (const ImageBlock& block : {kTminBlock, kTmaxBlock}) {
-        for (int k = 0; k < kTemperaturePixels; ++k) {
-            const int bands = BlockPixel(database, block, station, k) / 1000000;
-            if (bands < 1 || bands > 16) return which + " has a damaged temperature pixel";
-        }
-    }
-    return std::nullopt;
-}
-
-Fault CheckStations(const StationDatabase& database) {
-    const int count = StationCount(database.Catalogue);
-    int previousGroup = 0;
-    for (int i = 1; i <= count; ++i) {
-        if (Fault fault = CheckStation(database, i, previousGroup)) return fault;
-        previousGroup = database.Catalogue.StationGroup[i];
-    }
-    if (count < kStationCount && BlockPixel(database, kCatalogueBlock, count + 1, kGroupRow) != 0) {
-        return "the images hold more stations than " + Text(kStationNamesFileName) + " names";
-    }
-    return std::nullopt;
-}
-
-Fault ReadDatabase(StationDatabase& database, const QString& folder) {
-    for (int n = 0; n < kStationImageCount; ++n) {
-        if (Fault fault = ReadImage(folder, n, database.Images[n])) return fault;
-    }
+Fault ReadCatalogue(StationDatabase& database, const QString& folder) {
+    if (Fault fault = ReadImage(folder, 0, database.Images[0])) return fault;
     std::vector<std::string> names;
     if (Fault fault = ReadNames(folder, names)) return fault;
     BuildStationCatalogue(database.Catalogue, names, database.Images[0]);
-    return CheckStations(database);
+    return CheckCatalogue(database);
+}
+
+Fault ReadDataImages(StationDatabase& database, const QString& folder, std::span<const int> images) {
+    for (const int n : images) {
+        if (Fault fault = ReadImage(folder, n, database.Images[n])) return fault;
+    }
+    return std::nullopt;
+}
+
+// An unavailable database keeps its region and country tables.
+void MakeUnavailable(StationDatabase& database, const std::string& fault) {
+    database = StationDatabase{};
+    BuildStationCatalogue(database.Catalogue, {}, StationDataImage{});
+    database.LoadError =
+        "The station database could not be loaded: " + fault + ". Weather files can still be opened.";
 }
 
 Fault WriteImage(const StationDataImage& image, const QString& path) {
@@ -142,23 +98,109 @@ Fault WriteNames(const std::vector<std::string>& names, const QString& path) {
     return std::nullopt;
 }
 
+bool ReadPendingImages(StationDatabase& database, std::span<const int> images) {
+    if (!database.Available) return false;
+    if (database.PendingImagesFolder.empty()) return true;
+    if (Fault fault = ReadDataImages(database, QString::fromStdString(database.PendingImagesFolder), images)) {
+        MakeUnavailable(database, *fault);
+        return false;
+    }
+    database.PendingImagesFolder.clear();
+    return true;
+}
+
 }  // namespace
 
 QString StationImageFileName(int image) {
     return QStringLiteral("image%1.png").arg(image);
 }
 
-void LoadStationDatabase(StationDatabase& database, const QString& folder) {
-    StationDatabase loaded;
-    const Fault fault = ReadDatabase(loaded, folder);
-    if (fault) {
-        loaded = StationDatabase{};
-        BuildStationCatalogue(loaded.Catalogue, {}, StationDataImage{});
-        loaded.LoadError =
-            "The station database could not be loaded: " + *fault + ". Weather files can still be opened.";
+std::optional<std::string> DecodeStationImage(const QByteArray& png, int n, StationDataImage& image) {
+    const std::string name = Text(StationImageFileName(n));
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    // The size is in the header: a picture of another size is refused
+    // before its pixels are decoded.
+    const QSize size = reader.size();
+    if (!size.isValid()) return name + " cannot be read (" + Text(reader.errorString()) + ")";
+    if (size.width() != kStationImageWidth || size.height() != kStationImageHeight[n]) {
+        return name + " is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+               " pixels instead of " + std::to_string(kStationImageWidth) + " x " +
+               std::to_string(kStationImageHeight[n]);
     }
-    loaded.Available = !fault;
-    database = std::move(loaded);
+    QImage picture = reader.read();
+    if (picture.isNull() || picture.size() != size)
+        return name + " cannot be read (" + Text(reader.errorString()) + ")";
+    if (picture.depth() > 32 || picture.hasAlphaChannel()) return name + " is not a 24-bit image";
+    // A 24-bit PNG decodes to RGB32 already; other colour types are widened.
+    if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
+    image.Width = picture.width();
+    image.Height = picture.height();
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
+    std::int32_t* p = image.Pixels.data();
+    for (int y = 0; y < image.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < image.Width; ++x) {
+            *p++ = qRed(line[x]) + 256 * qGreen(line[x]) + 65536 * qBlue(line[x]);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DecodeStationNames(const QByteArray& text, std::vector<std::string>& names) {
+    const QList<QByteArray> lines = text.split('\n');
+    names.clear();
+    for (const QByteArray& line : lines)
+        names.push_back(line.endsWith('\r') ? line.chopped(1).toStdString() : line.toStdString());
+    if (!names.empty() && names.back().empty()) names.pop_back();
+    if (names.empty() || names.size() > kStationCount) {
+        return Text(kStationNamesFileName) + " holds " + std::to_string(names.size()) +
+               " names; a database holds 1 to " + std::to_string(kStationCount);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) return "station " + std::to_string(i + 1) + " has an empty name";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckCatalogue(const StationDatabase& database) {
+    const StationCatalogue& catalogue = database.Catalogue;
+    const int count = StationCount(catalogue);
+    int previousGroup = 0;
+    for (int i = 1; i <= count; ++i) {
+        const std::string which = "station " + std::to_string(i);
+        const int group = catalogue.StationGroup[i];
+        if (!IsValidGroup(group))
+            return which + " has no valid region and country (the names do not match the images)";
+        if (group < previousGroup) return which + " is out of catalogue order";
+        previousGroup = group;
+    }
+    if (count < kStationCount && BlockPixel(database, kCatalogueBlock, count + 1, kGroupRow) != 0) {
+        return "the images hold more stations than " + Text(kStationNamesFileName) + " names";
+    }
+    return std::nullopt;
+}
+
+void OpenStationDatabase(StationDatabase& database, const QString& folder) {
+    StationDatabase opened;
+    if (Fault fault = ReadCatalogue(opened, folder)) {
+        MakeUnavailable(database, *fault);
+        return;
+    }
+    opened.Available = true;
+    opened.PendingImagesFolder = Text(folder);
+    database = std::move(opened);
+}
+
+bool ReadPendingStationImages(StationDatabase& database) {
+    return ReadPendingImages(database, kStationValueImages);
+}
+
+void LoadStationDatabase(StationDatabase& database, const QString& folder) {
+    OpenStationDatabase(database, folder);
+    ReadPendingImages(database, kAllDataImages);
 }
 
 bool SaveStationDatabase(const StationDatabase& database, const std::vector<std::string>& names,

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <lzma.h>
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -180,8 +182,9 @@ TEST(DatabaseBuilder, RealYearsSurviveTheDatabaseWithinItsQuantisation) {
         for (int d = 1; d <= 365; ++d) {
             ASSERT_NEAR(decoded.DayTmin[d], year.DayTmin[d], 0.05 + 1e-4) << name << " day " << d;
             ASSERT_NEAR(decoded.DayTmax[d], year.DayTmax[d], 0.05 + 1e-4) << name << " day " << d;
-            ASSERT_EQ(decoded.DayRHmin[d], year.DayRHmin[d]) << name << " day " << d;
-            ASSERT_EQ(decoded.DayRHmax[d], year.DayRHmax[d]) << name << " day " << d;
+            // Humidities above 100 % in a source year are stored as 100 %.
+            ASSERT_EQ(decoded.DayRHmin[d], std::min<int>(year.DayRHmin[d], 100)) << name << " day " << d;
+            ASSERT_EQ(decoded.DayRHmax[d], std::min<int>(year.DayRHmax[d], 100)) << name << " day " << d;
         }
         for (int m = 1; m <= 13; ++m) {
             for (int k = 0; k < 16; ++k) {

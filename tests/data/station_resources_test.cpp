@@ -14,6 +14,7 @@
 #include "data/stations/station_decoding.h"
 #include "data/stations/station_regions.h"
 #include "data/stations/station_resources.h"
+#include "data/stations/station_validity.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {
@@ -117,13 +118,6 @@ TEST(StationResources, DamagedResourcesLeaveTheDatabaseUnavailableWithOneMessage
          "station 2 has an empty name"},
         {"no-names", [&](const QString& f) { WriteText(file(f, kStationNamesFileName), ""); },
          "station-names.txt holds 0 names"},
-        {"damaged-temperature",
-         [&](const QString& f) {
-             QImage image(file(f, StationImageFileName(1)));
-             image.setPixel(2, 369, qRgb(0, 0, 0));
-             image.save(file(f, StationImageFileName(1)), "png");
-         },
-         "station 2 has a damaged temperature pixel"},
     };
     for (const Case& c : cases) {
         const QString folder = WriteSmallDatabase(c.name);
@@ -138,6 +132,53 @@ TEST(StationResources, DamagedResourcesLeaveTheDatabaseUnavailableWithOneMessage
         EXPECT_EQ(database->Catalogue.RegionName[1], "Africa") << c.name;
         EXPECT_TRUE(CountryStations(database->Catalogue, 1, 1).Empty()) << c.name;
     }
+}
+
+TEST(StationResources, ADamagedValueRefusesItsStationAndLeavesTheDatabaseAvailable) {
+    const QString folder = WriteSmallDatabase("db-damaged-value");
+    const QString path = QDir(folder).filePath(StationImageFileName(1));
+    QImage image(path);
+    image.setPixel(2, 369, qRgb(0, 0, 0));
+    image.save(path, "png");
+    auto database = std::make_unique<StationDatabase>();
+    LoadStationDatabase(*database, folder);
+    ASSERT_TRUE(database->Available) << database->LoadError;
+    const auto fault = StationFault(*database, 2);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("the highest temperature of days 1 and 2 lies in no temperature band"), std::string::npos)
+        << *fault;
+    EXPECT_FALSE(StationFault(*database, 1));
+    EXPECT_FALSE(StationFault(*database, 3));
+}
+
+// Opening reads image 0 and the names; the data images wait for the first
+// station that needs them, and a damaged one is reported then.
+TEST(StationResources, OpeningReadsTheCatalogueAloneAndTheDataImagesWhenNeeded) {
+    const QString intact = WriteSmallDatabase("db-open-intact");
+    auto database = std::make_unique<StationDatabase>();
+    OpenStationDatabase(*database, intact);
+    ASSERT_TRUE(database->Available) << database->LoadError;
+    EXPECT_EQ(StationCount(database->Catalogue), 3);
+    EXPECT_EQ(database->PendingImagesFolder, intact.toStdString());
+    for (int n = 1; n < kStationImageCount; ++n) EXPECT_TRUE(database->Images[n].Pixels.empty()) << n;
+    EXPECT_FLOAT_EQ(StoredStrategyPercent(*database, 3)[5], 0.0F) << "nothing is decoded from pending images";
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(ReadPendingStationImages(*database)) << database->LoadError;
+        EXPECT_TRUE(database->PendingImagesFolder.empty());
+        EXPECT_FLOAT_EQ(StoredStrategyPercent(*database, 3)[5], 42.4F);
+        EXPECT_TRUE(database->Images[2].Pixels.empty()) << "image 2 carries no station quantity";
+    }
+
+    const QString damaged = WriteSmallDatabase("db-open-damaged");
+    WriteText(QDir(damaged).filePath(StationImageFileName(3)), "not a png");
+    OpenStationDatabase(*database, damaged);
+    ASSERT_TRUE(database->Available) << "the catalogue alone is intact";
+    EXPECT_EQ(database->Catalogue.StationName[2], "Sable Island - NS");
+    EXPECT_FALSE(ReadPendingStationImages(*database));
+    EXPECT_FALSE(database->Available);
+    EXPECT_NE(database->LoadError.find("image3.png cannot be read"), std::string::npos) << database->LoadError;
+    EXPECT_EQ(StationCount(database->Catalogue), 0);
+    EXPECT_FALSE(ReadPendingStationImages(*database));
 }
 
 TEST(StationResources, CrLfNamesAreReadWithoutTheCarriageReturn) {

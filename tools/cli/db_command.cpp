@@ -1,6 +1,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "data/startup.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_regions.h"
+#include "data/stations/station_validity.h"
 #include "tools/cli/db_command.h"
 
 namespace klimora::cli {
@@ -71,6 +73,11 @@ int RunList() {
     std::cout << "index,region,country,name,latitude,longitude,elevation\n"
               << std::fixed << std::setprecision(3);
     for (int i = 1; i <= StationCount(catalogue); ++i) {
+        if (const std::optional<std::string> fault = CatalogueFault(catalogue, i)) {
+            std::cerr << "klimora-cli db list: station " << i << " (" << catalogue.StationName[i]
+                      << ") is left out: the database holds a damaged value for it (" << *fault << ")\n";
+            continue;
+        }
         const int group = catalogue.StationGroup[i];
         const int r = RegionOfGroup(group);
         std::cout << i << "," << CsvField(catalogue.RegionName[r]) << ","
