@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "core/angles.h"
+#include "core/rounding.h"
 
 namespace klimora {
 
@@ -13,14 +15,14 @@ float PressureKPaAt(int elevation) {
 void SetElevation(ClimateYear& year, double elevation) {
     const double clamped = std::clamp(elevation, double{kMinElevation}, double{kMaxElevation});
     // Rounded to nearest with ties to even, as every conversion to an integer.
-    year.Elevation = static_cast<std::int16_t>(std::nearbyint(clamped));
+    year.Elevation = RoundHalfEvenTo<std::int16_t>(clamped);
     year.PressureKPa = PressureKPaAt(year.Elevation);
     year.PressurePa = static_cast<float>(static_cast<double>(year.PressureKPa) * 1000.0);
 }
 
 void SetLatitude(ClimateYear& year, float latitude) {
     year.Latitude = latitude;
-    year.LatitudeRad = (std::numbers::pi / 180.0) * latitude;
+    year.LatitudeRad = kDegToRad * latitude;
 }
 
 }  // namespace klimora

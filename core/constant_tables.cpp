@@ -1,13 +1,15 @@
 #include "core/constant_tables.h"
 
-#include <cmath>
+#include "core/angles.h"
 
 namespace klimora {
 
 void BuildAngleConstants(ConstantTables& tables) {
-    tables.Pi = 4.0 * std::atan(1.0);
-    tables.DegToRad = tables.Pi / 180.0;
-    tables.RadToDeg = 180.0 / tables.Pi;
+    // 4 x arctan(1) rounds to the same double as kPi; the tables carry the
+    // shared constants so every angle conversion agrees.
+    tables.Pi = kPi;
+    tables.DegToRad = kDegToRad;
+    tables.RadToDeg = kRadToDeg;
 }
 
 void BuildUnitTexts(ConstantTables& tables) {

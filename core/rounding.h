@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 
 namespace klimora {
 
@@ -8,6 +9,12 @@ namespace klimora {
 // gives 4), the rounding of every conversion to an integer.
 inline double RoundHalfEven(double value) {
     return std::nearbyint(value);
+}
+
+// The same rounding, converted to the integer type that stores the result.
+template <std::integral Integer>
+Integer RoundHalfEvenTo(double value) {
+    return static_cast<Integer>(RoundHalfEven(value));
 }
 
 }  // namespace klimora

@@ -2,14 +2,12 @@
 
 #include <cassert>
 #include <cmath>
-#include <numbers>
+
+#include "core/angles.h"
+#include "core/rounding.h"
 
 namespace klimora {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegToRad = kPi / 180.0;
-constexpr double kRadToDeg = 180.0 / kPi;
 
 // The declinations are evaluated once per day at 06:15 UT of the non-leap
 // year 1994; at that instant the low-precision solar theory below reproduces
@@ -53,7 +51,7 @@ void ClampUnit(float& z) {
 
 std::int16_t FirstWholeHourFrom(float hours) {
     // Round half to even, then one up when that fell below the time.
-    float hour = std::nearbyint(hours);
+    auto hour = static_cast<float>(RoundHalfEven(hours));
     if (hour < hours) hour += 1.0F;
     return static_cast<std::int16_t>(hour);
 }
@@ -81,7 +79,7 @@ void FillDeclinationTable(DeclinationTable& declination) {
     for (int day = 1; day <= 365; ++day) {
         const double julianDay = kJulianDayOf1994January1 + (day - 1) + kHoursAfterMidnight / 24.0;
         const double degrees = ApparentDeclination(julianDay);
-        declination[day] = static_cast<float>(std::nearbyint(degrees * 10000.0) / 10000.0);
+        declination[day] = static_cast<float>(RoundHalfEven(degrees * 10000.0) / 10000.0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "charts/canvas/chart_font.h"
+#include "core/rounding.h"
 
 namespace klimora {
 namespace {
@@ -120,7 +121,7 @@ void MainWindow::LayOutPanels(ConstantTables& tables) {
         panel->move(layout_.CentredLeft(panel->width()), WindowLayout::kOptionPanelTop);
     }
     windOptions_->move(layout_.CentredLeft(windOptions_->width()),
-                       static_cast<int>(std::nearbyint((kChartPanelHeight - windOptions_->height()) / 2.0)));
+                       RoundHalfEvenTo<int>((kChartPanelHeight - windOptions_->height()) / 2.0));
     picker_->move(layout_.CentredLeft(picker_->width()), WindowLayout::kOptionPanelTop);
     fileDialog_->move(layout_.CentredLeft(fileDialog_->width()), WindowLayout::kOptionPanelTop);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/canvas/chart_canvas.h"
+#include "core/rounding.h"
 
 namespace klimora {
 
@@ -11,7 +12,7 @@ WindowLayout WindowLayout::ForScreen(double screenWidthTwips, double scaleY) {
     const double screenWidth = screenWidthTwips / scaleY;
     const double left = screenWidth / 2.0 - 5.0 - kChartPanelWidth;
     WindowLayout layout;
-    layout.ColumnLeft = std::max(static_cast<int>(std::nearbyint(left)), 0);
+    layout.ColumnLeft = std::max(RoundHalfEvenTo<int>(left), 0);
     return layout;
 }
 
@@ -28,7 +29,7 @@ QPoint WindowLayout::ToolbarButtonOrigin(int button) const {
 }
 
 int WindowLayout::CentredLeft(int width) const {
-    return static_cast<int>(std::nearbyint(CentreLine() - width / 2.0));
+    return RoundHalfEvenTo<int>(CentreLine() - width / 2.0);
 }
 
 QSize WindowLayout::DeskSize() const {
@@ -46,8 +47,8 @@ QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY) {
     const double height = 0.9 * scale * panel.height();
     const double left = (formWidth - width) / 2.0;
     const double top = (usableHeight - height) / 2.0 - scaleY;
-    return {static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)),
-            static_cast<int>(std::nearbyint(width)), static_cast<int>(std::nearbyint(height))};
+    return {RoundHalfEvenTo<int>(left), RoundHalfEvenTo<int>(top), RoundHalfEvenTo<int>(width),
+            RoundHalfEvenTo<int>(height)};
 }
 
 }  // namespace klimora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
+
 namespace klimora::givoni {
 namespace {
 
@@ -67,7 +69,7 @@ void SetEvaporativeVertices(const Psychrometrics& psy, ZoneVertices& v) {
 }  // namespace
 
 std::int16_t RoundPixel(double coordinate) {
-    return static_cast<std::int16_t>(std::nearbyint(coordinate));
+    return RoundHalfEvenTo<std::int16_t>(coordinate);
 }
 
 PixelLine LineThrough(double x1, double y1, double x2, double y2) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/rounding.h"
+
 namespace klimora {
 namespace {
 
@@ -31,7 +33,7 @@ StrategyTable PercentagesFromCounts(const ZoneCounts& counts) {
     if (total <= 0.0) return StrategyTable{};
     for (int i = 1; i <= kStrategyCount; ++i) {
         const auto share = static_cast<float>(100.0 * p[i] / total);
-        p[i] = static_cast<float>(std::nearbyint(10.0 * share) / 10.0);
+        p[i] = static_cast<float>(RoundHalfEven(10.0 * share) / 10.0);
     }
     return p;
 }

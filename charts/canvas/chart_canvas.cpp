@@ -8,6 +8,7 @@
 
 #include "charts/canvas/chart_font.h"
 #include "charts/canvas/vector_state.h"
+#include "core/rounding.h"
 
 namespace klimora {
 namespace {
@@ -31,7 +32,7 @@ int ToPixel(float coordinate) {
     // that are not finite or absurdly far away land well outside any panel.
     constexpr float kFarAway = 1.0e6F;
     if (!(std::fabs(coordinate) < kFarAway)) return coordinate > 0.0F ? 1000000 : -1000000;
-    return static_cast<int>(std::nearbyint(coordinate));
+    return RoundHalfEvenTo<int>(coordinate);
 }
 
 ChartCanvas::ChartCanvas(int width, int height)

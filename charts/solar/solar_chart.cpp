@@ -1,16 +1,15 @@
 #include "charts/solar/solar_chart.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "charts/canvas/chart_text.h"
+#include "core/angles.h"
+#include "core/rounding.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegToRad = kPi / 180.0;
 constexpr Colour kHourLineColour = RGB(0, 0, 200);
 // Arc steps of 20 twips, about 1.33 pixels.
 constexpr double kArcStepPixels = 20.0 / 15.0;
@@ -24,10 +23,6 @@ constexpr std::array<int, 2 * kDateCurves + 1> kDateCurveDays{0,  22, 21, 23, 21
                                                               22, 22, 20, 23, 28, 24, 22};
 constexpr std::array<int, 2 * kDateCurves + 1> kDateCurveMonths{0,  12, 1,  2, 3, 4, 5, 6,
                                                                 12, 11, 10, 9, 8, 7, 6};
-
-int RoundHalfEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 void Dot(ChartCanvas& canvas, double x, double y) {
     canvas.PSet(static_cast<float>(x), static_cast<float>(y));
@@ -294,9 +289,9 @@ private:
 PolarGeometry SolarChartGeometry(const ChartCanvas& canvas) {
     const double height = canvas.Height();
     PolarGeometry geometry;
-    geometry.PolarR = RoundHalfEven(height * 0.85 / 2.0);
+    geometry.PolarR = RoundHalfEvenTo<int>(height * 0.85 / 2.0);
     geometry.PolarCX = geometry.PolarR + 80;
-    geometry.PolarCY = RoundHalfEven(height / 2.0 + 8.0);
+    geometry.PolarCY = RoundHalfEvenTo<int>(height / 2.0 + 8.0);
     return geometry;
 }
 

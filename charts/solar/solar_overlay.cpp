@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "charts/canvas/chart_text.h"
 #include "charts/canvas/number_format.h"
 #include "charts/solar/solar_chart.h"
+#include "core/angles.h"
+#include "core/rounding.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kColourClasses = 18;
 constexpr int kBoxHeight = 12;
 constexpr int kLegendWidth = 45;
@@ -77,8 +77,7 @@ Legend LegendFor(const PolarGeometry& g, const SolarOptions& options) {
     legend.Bottom = legend.Top + kColourClasses * kBoxHeight;
     legend.Upper = std::clamp(options.Upper(), -kLargestRangeValue, kLargestRangeValue);
     legend.Lower = std::clamp(options.Lower(), -kLargestRangeValue, kLargestRangeValue);
-    legend.ClassWidth =
-        std::max(1, static_cast<int>(std::nearbyint((legend.Upper - legend.Lower) / kColourClasses)));
+    legend.ClassWidth = std::max(1, RoundHalfEvenTo<int>((legend.Upper - legend.Lower) / kColourClasses));
     legend.PixelsPerDegree = static_cast<double>(kBoxHeight) / legend.ClassWidth;
     legend.ZeroY = legend.Top + legend.Upper * legend.PixelsPerDegree;
     return legend;
@@ -99,7 +98,7 @@ Colour ColourOf(const Legend& legend, float temperature) {
     double t = temperature;
     if (t < legend.Lower) t = legend.Lower;
     if (t > legend.Upper) t = legend.Upper;
-    double y = std::nearbyint(legend.ZeroY - t * legend.PixelsPerDegree);
+    double y = RoundHalfEven(legend.ZeroY - t * legend.PixelsPerDegree);
     if (y < legend.Top) y = legend.Top + kBoxHeight;
     if (y > legend.Bottom) y = legend.Bottom - kBoxHeight;
     return legend.Column[static_cast<std::size_t>(y - legend.Top)];
@@ -191,7 +190,7 @@ DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
         if (alpha < 0.0) alpha += 2.0 * kPi;
         const double r = g.PolarR * std::tan((kPi / 2.0 - position.Altitude) / 2.0);
         if (r > g.PolarR + 2) continue;
-        const int step = static_cast<int>(std::nearbyint(t * 6.0F));
+        const int step = RoundHalfEvenTo<int>(t * 6.0F);
         path.Points.push_back({r * std::cos(alpha), g.PolarCY - r * std::sin(alpha), step});
     }
     return path;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "charts/canvas/chart_text.h"
 #include "charts/canvas/number_format.h"
+#include "core/angles.h"
 
 namespace klimora {
 namespace {
@@ -24,7 +24,7 @@ constexpr float kWallColumnWidth = 26.0F;
 constexpr float kHeaderTop = 40.0F;
 constexpr float kRowHeight = 15.0F;
 constexpr float kDirectionLabelRadius = 25.0F;
-constexpr float kScaleLabelAngle = std::numbers::pi_v<float> / 8;
+constexpr auto kScaleLabelAngle = static_cast<float>(kPi / 8);
 
 // Fills a convex polygon row by row: each pixel row between the lowest and
 // the highest corner gets the run between the polygon's edges at its centre.
@@ -51,7 +51,7 @@ void FillConvexPolygon(ChartCanvas& panel, const std::array<QPointF, 4>& corners
 }
 
 QPointF Offset(const QPointF& point, int wall, double sideways) {
-    const double angle = wall * std::numbers::pi / 4.0;
+    const double angle = wall * kPi / 4.0;
     return point + QPointF(sideways * std::cos(angle), sideways * std::sin(angle));
 }
 
@@ -182,7 +182,7 @@ double BarLength(double value, double scale) {
 }
 
 QPointF Along(int wall, double distance) {
-    const double angle = wall * std::numbers::pi / 4.0;
+    const double angle = wall * kPi / 4.0;
     return {kCentreX + distance * std::sin(angle), kCentreY - distance * std::cos(angle)};
 }
 

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "charts/canvas/chart_text.h"
 #include "charts/canvas/number_format.h"
+#include "core/angles.h"
 #include "core/rounding.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kRadius = 160.0;
 constexpr double kCentreX = 330.0;
 constexpr int kSectors = 16;
 constexpr float kMonthBoxTop = 380.0F;
 constexpr double kThumbnailRadius = 24.0;
 constexpr double kThumbnailSpokeLength = 28.0;
-constexpr double kDegree = kPi / 180.0;
 
 // The angular extent of a petal, counter-clockwise from east. East's petal
 // straddles angle 0 and is drawn in two parts: First to 2 pi, then 0 to
@@ -164,7 +162,7 @@ void DrawFrequencyRings(const WindRose& rose) {
 
 void DrawPetal(const WindRose& rose, int sector) {
     ChartCanvas& panel = rose.Panel;
-    const PetalAngles angles = PetalAnglesOf(sector, 10 * kDegree);
+    const PetalAngles angles = PetalAnglesOf(sector, 10 * kDegToRad);
     const double length = kRadius * rose.Year.WindFreqTab[rose.Month][sector] / rose.Scales.MaxFrequency;
     const Colour colour = WindSpeedColour(rose.Legend, rose.Scales, ShownSpeed(rose, sector));
     int radius = 0;
@@ -182,7 +180,7 @@ void DrawThumbnail(const WindRose& rose, int month, double x, double y) {
     ChartCanvas& panel = rose.Panel;
     const auto centreX = static_cast<float>(x), centreY = static_cast<float>(y);
     for (int sector = 0; sector < kSectors; ++sector) {
-        const PetalAngles angles = PetalAnglesOf(sector, 5 * kDegree);
+        const PetalAngles angles = PetalAnglesOf(sector, 5 * kDegToRad);
         const double length =
             kThumbnailRadius * rose.Year.WindFreqTab[month][sector] / rose.Scales.MaxFrequency;
         const Colour colour =

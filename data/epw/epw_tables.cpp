@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/rounding.h"
+
 namespace klimora {
 namespace {
 
@@ -12,14 +14,6 @@ constexpr int kHoursInYear = 8760;
 constexpr int kWholeYear = 13;
 
 using SectorHours = std::array<int, kSectorCount>;
-
-// Conversions to integers round to nearest with ties to even.
-std::int16_t RoundToInt16(double value) {
-    return static_cast<std::int16_t>(std::nearbyint(value));
-}
-std::int32_t RoundToInt32(double value) {
-    return static_cast<std::int32_t>(std::nearbyint(value));
-}
 
 // Sums are formed in double and stored as float.
 float Added(float sum, double value) {
@@ -61,9 +55,12 @@ void AddHour(ClimateYear& year, int month, int dayOfYear, float temperature, flo
     if (temperature > year.YearTmax) year.YearTmax = temperature;
     if (temperature > year.DayTmax[dayOfYear]) year.DayTmax[dayOfYear] = temperature;
     if (temperature < year.DayTmin[dayOfYear]) year.DayTmin[dayOfYear] = temperature;
-    if (humidity > year.DayRHmax[dayOfYear]) year.DayRHmax[dayOfYear] = RoundToInt16(humidity);
-    if (humidity < year.DayRHmin[dayOfYear]) year.DayRHmin[dayOfYear] = RoundToInt16(humidity);
-    year.MonRHMean[month] = RoundToInt32(static_cast<double>(year.MonRHMean[month]) + humidity);
+    if (humidity > year.DayRHmax[dayOfYear])
+        year.DayRHmax[dayOfYear] = RoundHalfEvenTo<std::int16_t>(humidity);
+    if (humidity < year.DayRHmin[dayOfYear])
+        year.DayRHmin[dayOfYear] = RoundHalfEvenTo<std::int16_t>(humidity);
+    year.MonRHMean[month] =
+        RoundHalfEvenTo<std::int32_t>(static_cast<double>(year.MonRHMean[month]) + humidity);
     year.MonTMean[month] = Added(year.MonTMean[month], temperature);
 }
 
@@ -80,9 +77,9 @@ void FinishMonth(ClimateYear& year, int month, int days, const MonthHumiditySums
     const double hours = 24.0 * days;
     year.MonTmaxMean[month] = Divided(year.MonTmaxMean[month], days);
     year.MonTminMean[month] = Divided(year.MonTminMean[month], days);
-    year.MonRHmaxMean[month] = RoundToInt16(static_cast<double>(humidity.Max) / days);
-    year.MonRHminMean[month] = RoundToInt16(static_cast<double>(humidity.Min) / days);
-    year.MonRHMean[month] = RoundToInt32(static_cast<double>(year.MonRHMean[month]) / hours);
+    year.MonRHmaxMean[month] = RoundHalfEvenTo<std::int16_t>(static_cast<double>(humidity.Max) / days);
+    year.MonRHminMean[month] = RoundHalfEvenTo<std::int16_t>(static_cast<double>(humidity.Min) / days);
+    year.MonRHMean[month] = RoundHalfEvenTo<std::int32_t>(static_cast<double>(year.MonRHMean[month]) / hours);
     year.MonTMean[month] = Divided(year.MonTMean[month], hours);
 }
 

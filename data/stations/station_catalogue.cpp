@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/rounding.h"
 #include "data/stations/station_layout.h"
 #include "data/stations/station_regions.h"
 
@@ -11,7 +12,7 @@ namespace klimora {
 namespace {
 
 std::int16_t RoundedHundredths(std::int32_t p) {
-    const double rounded = std::nearbyint(p / 100.0);  // ties to even
+    const double rounded = RoundHalfEven(p / 100.0);  // ties to even
     return static_cast<std::int16_t>(std::min(rounded, double{std::numeric_limits<std::int16_t>::max()}));
 }
 

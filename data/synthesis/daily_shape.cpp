@@ -1,12 +1,12 @@
 #include "data/synthesis/daily_shape.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "core/angles.h"
 
 namespace klimora {
 
 float DailyShape(float t, float sunrise) {
-    constexpr double kPi = std::numbers::pi;
     const double s = sunrise;
     // A half sine rises from sunrise to the afternoon peak; after the switch
     // time a longer, flatter wave falls to the next sunrise.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "core/angles.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kSolarConstant = 1367.0;
 
 // Upper limits of the sky clearness bins 1..7; bin 8 is everything above.
@@ -29,24 +29,24 @@ constexpr std::array<std::array<double, 6>, 8> kPerezCoefficients{{
 
 // Below 5 degrees of altitude the circumsolar ratio a / b uses the cosine
 // of 85 degrees, so that it stays finite near the horizon.
-const double kLowestCircumsolarCosine = std::cos(85.0 * kDegree);
+const double kLowestCircumsolarCosine = std::cos(85.0 * kDegToRad);
 
 }  // namespace
 
 double ExtraterrestrialIrradiance(int dayOfYear) {
-    const double b = 2.0 * std::numbers::pi * (dayOfYear - 1) / 365.0;
+    const double b = 2.0 * kPi * (dayOfYear - 1) / 365.0;
     return kSolarConstant * (1.00011 + 0.034221 * std::cos(b) + 0.00128 * std::sin(b) +
                              0.000719 * std::cos(2 * b) + 0.000077 * std::sin(2 * b));
 }
 
 double RelativeAirmass(double zenithRad) {
-    const double zenithDeg = zenithRad / kDegree;
+    const double zenithDeg = zenithRad / kDegToRad;
     return 1.0 / (std::cos(zenithRad) + 0.50572 * std::pow(96.07995 - zenithDeg, -1.6364));
 }
 
 PerezBrightening PerezCoefficients(double diffuse, double directNormal, double zenithRad,
                                    double extraterrestrial) {
-    if (diffuse <= 0.0 || zenithRad >= std::numbers::pi / 2) return {};
+    if (diffuse <= 0.0 || zenithRad >= kPi / 2) return {};
     const double kappaZ3 = 1.041 * zenithRad * zenithRad * zenithRad;
     const double clearness = ((diffuse + directNormal) / diffuse + kappaZ3) / (1.0 + kappaZ3);
     const double brightness = diffuse * RelativeAirmass(zenithRad) / extraterrestrial;

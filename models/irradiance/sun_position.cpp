@@ -1,18 +1,18 @@
 #include "models/irradiance/sun_position.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "core/angles.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kMinutesPerRadian = 229.18;
 
 }  // namespace
 
 SolarTerms SolarTermsAt(int dayOfYear, double localHour) {
-    const double gamma = 2.0 * std::numbers::pi / 365.0 * (dayOfYear - 1 + (localHour - 12.0) / 24.0);
+    const double gamma = 2.0 * kPi / 365.0 * (dayOfYear - 1 + (localHour - 12.0) / 24.0);
     // The multiple angles from one sine and cosine (this runs for every hour
     // of a year).
     const double c1 = std::cos(gamma);
@@ -38,8 +38,8 @@ double SolarTimeHours(const Site& site, const SolarTerms& terms, double localHou
 SunDirection SunDirectionAt(const Site& site, int dayOfYear, double localHour) {
     const SolarTerms terms = SolarTermsAt(dayOfYear, localHour);
     // Hour angle: zero at solar noon, positive in the afternoon.
-    const double hourAngle = (SolarTimeHours(site, terms, localHour) - 12.0) * 15.0 * kDegree;
-    const double phi = site.LatitudeDeg * kDegree;
+    const double hourAngle = (SolarTimeHours(site, terms, localHour) - 12.0) * 15.0 * kDegToRad;
+    const double phi = site.LatitudeDeg * kDegToRad;
     const double sinDelta = std::sin(terms.DeclinationRad);
     const double cosDelta = std::cos(terms.DeclinationRad);
     const double cosH = std::cos(hourAngle);

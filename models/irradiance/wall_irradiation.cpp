@@ -1,8 +1,8 @@
 #include "models/irradiance/wall_irradiation.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "core/angles.h"
 #include "models/irradiance/perez_sky.h"
 
 namespace klimora {
@@ -22,7 +22,7 @@ WallIrradiationTable ComputeWallIrradiation(const ClimateYear& year, const Const
                                             double albedo) {
     const Site site{year.Latitude, year.Longitude, year.TimeZone};
     std::array<WallFacing, kWallCount> walls;
-    for (int wall = 0; wall < kWallCount; ++wall) walls[wall] = WallFacing::Towards(wall * std::numbers::pi / 4.0);
+    for (int wall = 0; wall < kWallCount; ++wall) walls[wall] = WallFacing::Towards(wall * kPi / 4.0);
     WallIrradiationTable table{};
     for (int month = 1; month <= 12; ++month) {
         std::array<double, kWallCount>& sums = table[month];

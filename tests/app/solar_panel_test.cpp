@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "charts/solar/solar_chart.h"
+#include "core/rounding.h"
 #include "data/startup.h"
 #include "loaders/file_loader.h"
 #include "loaders/panel_redraws.h"
@@ -97,7 +98,7 @@ TEST(SolarPanel, EveryLoadSetsTheLegendRangeOfItsOwnYearUnlessTheLimitsAreKept) 
         EXPECT_FALSE(l.charts->Solar.KeepRange);
         // The legend's top label is the first class boundary below the upper limit.
         const PolarGeometry g = SolarChartGeometry(l.Solar());
-        const int width = std::max(1, static_cast<int>(std::nearbyint((upper - lower) / 18.0)));
+        const int width = std::max(1, RoundHalfEvenTo<int>((upper - lower) / 18.0));
         const QString label = QString::number(upper - width);
         const float top = static_cast<float>(g.PolarCY - 108) + 12.0F - l.Solar().TextHeight(label) / 2.0F;
         EXPECT_TRUE(test::ShowsTextAt(l.Solar(), static_cast<float>(g.PolarCX + 1.4 * g.PolarR + 51.0), top, label,

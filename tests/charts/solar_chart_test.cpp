@@ -4,16 +4,14 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 
+#include "core/angles.h"
 #include "data/startup.h"
 #include "tests/charts/text_probe.h"
 
 namespace klimora {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
 constexpr Colour kHourLineBlue = RGB(0, 0, 200);
 
 std::unique_ptr<Workspace> StartedAt(float latitude, int half) {
@@ -33,7 +31,7 @@ struct Pixel {
 // declination, from the textbook formulas and the stereographic projection.
 Pixel SkyPixel(const PolarGeometry& g, double latitude, double declination, double hourAngle,
                double* altitude) {
-    const double phi = latitude * kDeg, delta = declination * kDeg, h = hourAngle * kDeg;
+    const double phi = latitude * kDegToRad, delta = declination * kDegToRad, h = hourAngle * kDegToRad;
     *altitude = std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h));
     const double azimuth =
         std::atan2(-std::sin(h) * std::cos(delta),
@@ -86,7 +84,7 @@ TEST(SolarChartFrame, HourLinesRunBetweenTheSolsticePathsInsideTheHorizonWithAft
             for (const double declination : {-23.45, 0.0, 23.45, -36.0, 36.0}) {
                 double altitude = 0.0;
                 const Pixel morning = SkyPixel(g, latitude, declination, hourAngle, &altitude);
-                if (altitude < 3.0 * kDeg) continue;
+                if (altitude < 3.0 * kDegToRad) continue;
                 const Pixel afternoon{2.0 * g.PolarCX - morning.x, morning.y};
                 const bool inBand = std::abs(declination) < 24.0;
                 EXPECT_EQ(HasColourNear(canvas, morning, kHourLineBlue, 2), inBand)
@@ -121,7 +119,7 @@ TEST(SolarChartFrame, StraightDatePathsAreChordsLabelledAtBothEndsForEitherHalfY
         ChartCanvas canvas;
         DrawSolarChartFrame(*workspace, canvas);
         const PolarGeometry g = SolarChartGeometry(canvas);
-        const double phi = static_cast<double>(c.latitude) * kDeg;
+        const double phi = static_cast<double>(c.latitude) * kDegToRad;
         const double y = g.PolarCY + g.PolarR * std::tan(phi);
         const double halfWidth = g.PolarR * std::cos(std::asin(std::abs(y - g.PolarCY) / g.PolarR));
         for (int x = static_cast<int>(g.PolarCX - halfWidth) + 2; x < g.PolarCX + halfWidth - 2; ++x) {
@@ -146,14 +144,14 @@ TEST(SolarChartFrame, BeyondThePolarCircleTheMidsummerPathIsAFullCircleAndMidwin
     ChartCanvas canvas;
     DrawSolarChartFrame(*workspace, canvas);
     const PolarGeometry g = SolarChartGeometry(canvas);
-    const double phi = 70.0 * kDeg;
+    const double phi = 70.0 * kDegToRad;
     for (const double declination : {23.45, -23.45}) {
-        const double s = std::sin(phi) + std::sin(declination * kDeg);
+        const double s = std::sin(phi) + std::sin(declination * kDegToRad);
         const double centreY = g.PolarCY - g.PolarR * std::cos(phi) / s;
-        const double radius = std::abs(std::cos(declination * kDeg) / s) * g.PolarR;
+        const double radius = std::abs(std::cos(declination * kDegToRad) / s) * g.PolarR;
         for (int degrees = 0; degrees < 360; degrees += 15) {
-            const Pixel p{g.PolarCX + radius * std::cos(degrees * kDeg),
-                          centreY - radius * std::sin(degrees * kDeg)};
+            const Pixel p{g.PolarCX + radius * std::cos(degrees * kDegToRad),
+                          centreY - radius * std::sin(degrees * kDegToRad)};
             if (declination > 0) {
                 EXPECT_TRUE(HasColourNear(canvas, p, kBlack, 1) || HasColourNear(canvas, p, kHourLineBlue, 1))
                     << "never-setting path at " << degrees;

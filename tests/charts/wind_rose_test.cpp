@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "charts/wind/wind_rose.h"
+#include "core/angles.h"
 #include "tests/charts/chart_test_support.h"
 #include "tests/charts/text_probe.h"
 
@@ -15,13 +15,12 @@ using test::Pictures;
 
 constexpr double kCentreX = 330.0;
 constexpr double kCentreY = 218.0;  // round(415 / 2 + 10)
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // The panel pixel at a radius and a mathematical angle (degrees,
 // counter-clockwise from east) around the large rose's centre.
 Colour AtPolar(const ChartCanvas& panel, double radius, double degrees) {
-    return panel.Point(static_cast<float>(kCentreX + radius * std::cos(degrees * kDegree)),
-                       static_cast<float>(kCentreY - radius * std::sin(degrees * kDegree)));
+    return panel.Point(static_cast<float>(kCentreX + radius * std::cos(degrees * kDegToRad)),
+                       static_cast<float>(kCentreY - radius * std::sin(degrees * kDegToRad)));
 }
 
 Colour LegendColour(int row) {
@@ -167,7 +166,7 @@ TEST_F(WindRoseDrawn, SelectorChoosesTheLargeRoseAndTheMonthBoxButNotTheThumbnai
 // The horizontal extent of the ink of a speed label, beyond the outer
 // circle, around its place.
 int LabelInkWidth(const ChartCanvas& panel, int sector) {
-    const double bearing = sector * 22.5 * kDegree;
+    const double bearing = sector * 22.5 * kDegToRad;
     const double distance = sector == 0 || sector == 8                                  ? 171
                             : sector == 1 || sector == 7 || sector == 9 || sector == 15 ? 173
                                                                                         : 176;

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "core/rounding.h"
 #include "data/epw/epw_reader.h"
 #include "data/startup.h"
 #include "tests/data/epw_fixture.h"
@@ -84,8 +85,7 @@ TEST(EpwRealFiles, EveryWeatherYearReadsWithPlausibleTables) {
         std::getline(in, location);
         const std::vector<std::string> header = test::SplitAtCommas(location);
         EXPECT_EQ(year.Latitude, std::stof(header[6]));
-        EXPECT_EQ(year.Elevation,
-                  static_cast<int>(std::nearbyint(std::clamp(std::stod(header[9]), 0.0, 5000.0))));
+        EXPECT_EQ(year.Elevation, RoundHalfEvenTo<int>(std::clamp(std::stod(header[9]), 0.0, 5000.0)));
         EXPECT_FALSE(year.StationTitle.empty());
         ExpectHoursMatchTheirDatedRecords(entry.path(), year);
         ExpectPlausibleTables(year);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 
+#include "core/angles.h"
 #include "core/climate_year.h"
 #include "core/constant_tables.h"
 #include "models/irradiance/perez_sky.h"
@@ -13,26 +13,24 @@
 namespace klimora {
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
-
 // The direction of a sun at an altitude and an azimuth (clockwise from north).
 SunDirection SunAt(double altitudeDeg, double azimuthDeg) {
-    const double alt = altitudeDeg * kDeg;
-    const double az = azimuthDeg * kDeg;
+    const double alt = altitudeDeg * kDegToRad;
+    const double az = azimuthDeg * kDegToRad;
     return {std::cos(alt) * std::sin(az), std::cos(alt) * std::cos(az), std::sin(alt)};
 }
 
 const WallFacing kNorthWall = WallFacing::Towards(0.0);
-const WallFacing kEastWall = WallFacing::Towards(90.0 * kDeg);
-const WallFacing kSouthWall = WallFacing::Towards(180.0 * kDeg);
-const WallFacing kWestWall = WallFacing::Towards(270.0 * kDeg);
+const WallFacing kEastWall = WallFacing::Towards(90.0 * kDegToRad);
+const WallFacing kSouthWall = WallFacing::Towards(180.0 * kDegToRad);
+const WallFacing kWestWall = WallFacing::Towards(270.0 * kDegToRad);
 
 TEST(NoaaSunPosition, DeclinationAndEquationOfTimeOnKnownDays) {
     // Solstices and the extremes of the equation of time (about -14.2 min
     // on 11 February, +16.4 min on 3 November).
-    EXPECT_NEAR(SolarTermsAt(172, 12.0).DeclinationRad / kDeg, 23.44, 0.1);
-    EXPECT_NEAR(SolarTermsAt(355, 12.0).DeclinationRad / kDeg, -23.44, 0.1);
-    EXPECT_NEAR(SolarTermsAt(80, 12.0).DeclinationRad / kDeg, 0.0, 0.5);
+    EXPECT_NEAR(SolarTermsAt(172, 12.0).DeclinationRad / kDegToRad, 23.44, 0.1);
+    EXPECT_NEAR(SolarTermsAt(355, 12.0).DeclinationRad / kDegToRad, -23.44, 0.1);
+    EXPECT_NEAR(SolarTermsAt(80, 12.0).DeclinationRad / kDegToRad, 0.0, 0.5);
     EXPECT_NEAR(SolarTermsAt(42, 12.0).EquationOfTimeMinutes, -14.2, 0.3);
     EXPECT_NEAR(SolarTermsAt(307, 12.0).EquationOfTimeMinutes, 16.4, 0.3);
 }
@@ -47,7 +45,7 @@ TEST(NoaaSunPosition, SolarNoonFollowsLongitudeTimeZoneAndEquationOfTime) {
     EXPECT_NEAR(atNoon.East, 0.0, 2e-4);
     EXPECT_LT(atNoon.North, 0.0);  // due south
     // Altitude at noon = 90 - latitude + declination.
-    EXPECT_NEAR(std::asin(atNoon.Up) / kDeg, 90.0 - 45.0 + terms.DeclinationRad / kDeg, 0.01);
+    EXPECT_NEAR(std::asin(atNoon.Up) / kDegToRad, 90.0 - 45.0 + terms.DeclinationRad / kDegToRad, 0.01);
     // Ten degrees further west the sun culminates 40 minutes later.
     const SunDirection west = SunDirectionAt({45.0, 5.0, 1.0}, 307, noon + 40.0 / 60.0);
     EXPECT_NEAR(west.East, 0.0, 2e-4);
@@ -62,8 +60,8 @@ TEST(PerezSky, ExtraterrestrialIrradianceAndAirmass) {
     EXPECT_NEAR(ExtraterrestrialIrradiance(1), 1414.9, 0.1);    // perihelion
     EXPECT_NEAR(ExtraterrestrialIrradiance(183), 1321.37, 0.05);  // aphelion
     EXPECT_NEAR(RelativeAirmass(0.0), 0.99972, 1e-4);
-    EXPECT_NEAR(RelativeAirmass(60.0 * kDeg), 1.9943, 1e-4);
-    EXPECT_NEAR(RelativeAirmass(90.0 * kDeg), 37.92, 0.05);
+    EXPECT_NEAR(RelativeAirmass(60.0 * kDegToRad), 1.9943, 1e-4);
+    EXPECT_NEAR(RelativeAirmass(90.0 * kDegToRad), 37.92, 0.05);
 }
 
 // Sky cases worked by hand from the published model: clearness
@@ -87,15 +85,15 @@ TEST(PerezSky, BrighteningCoefficientsOfClearOvercastAndLowSuns) {
     };
     for (const Case& c : cases) {
         const double i0 = ExtraterrestrialIrradiance(c.day);
-        const PerezBrightening f = PerezCoefficients(c.diffuse, c.directNormal, c.zenithDeg * kDeg, i0);
+        const PerezBrightening f = PerezCoefficients(c.diffuse, c.directNormal, c.zenithDeg * kDegToRad, i0);
         EXPECT_NEAR(f.F1, c.f1, 1e-5) << c.sky;
         EXPECT_NEAR(f.F2, c.f2, 1e-5) << c.sky;
     }
     // No diffuse light, or a sun on the horizon: an isotropic sky.
-    const PerezBrightening dark = PerezCoefficients(0.0, 500.0, 30.0 * kDeg, 1367.0);
+    const PerezBrightening dark = PerezCoefficients(0.0, 500.0, 30.0 * kDegToRad, 1367.0);
     EXPECT_EQ(dark.F1, 0.0);
     EXPECT_EQ(dark.F2, 0.0);
-    const PerezBrightening horizon = PerezCoefficients(50.0, 0.0, 90.0 * kDeg, 1367.0);
+    const PerezBrightening horizon = PerezCoefficients(50.0, 0.0, 90.0 * kDegToRad, 1367.0);
     EXPECT_EQ(horizon.F1, 0.0);
     EXPECT_EQ(horizon.F2, 0.0);
 }
@@ -134,7 +132,7 @@ TEST(PerezSky, WallWithTheSunBehindItGetsTheHorizontalDiffuseAndReflectedPartsOn
     for (const double directNormal : {0.0, 200.0, 900.0}) {
         const SkyHour hour = PrepareSkyHour(600.0, directNormal, 150.0, SunAt(40.0, 200.0), 150);
         const PerezBrightening& f = hour.Brightening;
-        const VerticalIrradiance away = VerticalSurfaceIrradiance(hour, WallFacing::Towards(20.0 * kDeg), 0.3);
+        const VerticalIrradiance away = VerticalSurfaceIrradiance(hour, WallFacing::Towards(20.0 * kDegToRad), 0.3);
         EXPECT_EQ(away.Beam, 0.0);
         EXPECT_NEAR(away.SkyDiffuse, std::max(0.0, 150.0 * ((1.0 - f.F1) / 2.0 + f.F2)), 1e-9);
         EXPECT_NEAR(away.GroundReflected, 0.3 * 600.0 / 2.0, 1e-9);

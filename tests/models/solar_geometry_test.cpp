@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "core/angles.h"
+#include "core/rounding.h"
 
 namespace klimora {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
 
 DeclinationTable FilledTable() {
     DeclinationTable table{};
@@ -49,7 +48,7 @@ TEST(Declination, CrossesTheEquatorAndTurnsOnTheRightDays) {
         if (table[day] < table[lowest]) lowest = day;
         // Stored at four decimals.
         const double scaled = static_cast<double>(table[day]) * 10000.0;
-        EXPECT_NEAR(scaled, std::nearbyint(scaled), 0.01) << "day " << day;
+        EXPECT_NEAR(scaled, RoundHalfEven(scaled), 0.01) << "day " << day;
         // The sun moves less than half a degree a day.
         if (day > 1) {
             EXPECT_LT(std::abs(table[day] - table[day - 1]), 0.41F) << "day " << day;
@@ -99,7 +98,7 @@ TEST(FirstWholeHour, IsTheCeilingOfTheTime) {
 SolarState DaySunAt(const DeclinationTable& table, int day, double latitudeDegrees) {
     SolarState sun;
     sun.DayOfYear = static_cast<std::int16_t>(day);
-    ComputeDaySun(sun, table, latitudeDegrees * kDeg);
+    ComputeDaySun(sun, table, latitudeDegrees * kDegToRad);
     return sun;
 }
 
@@ -137,13 +136,13 @@ TEST(ComputeDaySun, GivesEqualDaysAtTheEquatorAndPolarDaysBeyondTheCircle) {
 TEST(ComputeDaySun, FollowsTheDayLengthAtMidLatitudesAndRecordsOnlyItsOwnSunrise) {
     const DeclinationTable table = FilledTable();
     SolarState sun;
-    const double latitude = 48.14 * kDeg;
+    const double latitude = 48.14 * kDegToRad;
     for (int day : {172, 356, 80}) {
         sun.DayOfYear = static_cast<std::int16_t>(day);
         ComputeDaySun(sun, table, latitude);
         // Day length from the textbook hour angle of sunset.
-        const double omega = std::acos(-std::tan(latitude) * std::tan(table[day] * kDeg));
-        EXPECT_NEAR(sun.Day.DayLength, 2.0 * omega / kDeg / 15.0, 1e-4) << day;
+        const double omega = std::acos(-std::tan(latitude) * std::tan(table[day] * kDegToRad));
+        EXPECT_NEAR(sun.Day.DayLength, 2.0 * omega / kDegToRad / 15.0, 1e-4) << day;
         EXPECT_FLOAT_EQ(sun.Day.Sunrise + sun.Day.Sunset, 24.0F) << day;
         EXPECT_EQ(sun.Day.SunriseHour, static_cast<int>(std::ceil(sun.Day.Sunrise))) << day;
         EXPECT_EQ(sun.SunriseDay[day], sun.Day.Sunrise) << day;
@@ -156,7 +155,7 @@ TEST(SunPosition, StartsOnTheHorizonAtSunriseAndMirrorsTheAfternoon) {
     for (const double latitudeDegrees : {0.0, 38.7, -33.9, 60.0}) {
         for (const int day : {15, 105, 172, 258, 356}) {
             const SolarState sun = DaySunAt(table, day, latitudeDegrees);
-            const double phi = latitudeDegrees * kDeg, delta = table[day] * kDeg;
+            const double phi = latitudeDegrees * kDegToRad, delta = table[day] * kDegToRad;
             const float sunrise = sun.Day.Sunrise;
             const SkyPosition rise = SunPosition(sunrise, delta, phi, sunrise);
             EXPECT_EQ(rise.Altitude, 0.0F);
@@ -165,13 +164,13 @@ TEST(SunPosition, StartsOnTheHorizonAtSunriseAndMirrorsTheAfternoon) {
             // One step later the sun has risen, a little further round.
             const SkyPosition next = SunPosition(sunrise + 0.01F, delta, phi, sunrise);
             EXPECT_GT(next.Altitude, 0.0F);
-            EXPECT_LT(next.Altitude, 0.3 * kDeg);
-            EXPECT_NEAR(next.Azimuth, rise.Azimuth, 0.5 * kDeg);
+            EXPECT_LT(next.Altitude, 0.3 * kDegToRad);
+            EXPECT_NEAR(next.Azimuth, rise.Azimuth, 0.5 * kDegToRad);
             for (const float x : {0.25F, 1.5F, 3.0F, 5.0F}) {
                 if (12.0F - x <= sunrise) continue;  // the sun is still down
                 const SkyPosition morning = SunPosition(12.0F - x, delta, phi, sunrise);
                 const SkyPosition afternoon = SunPosition(12.0F + x, delta, phi, sunrise);
-                const double hourAngle = -15.0 * x * kDeg;
+                const double hourAngle = -15.0 * x * kDegToRad;
                 const double expected = std::asin(std::sin(phi) * std::sin(delta) +
                                                   std::cos(phi) * std::cos(delta) * std::cos(hourAngle));
                 EXPECT_NEAR(morning.Altitude, expected, 2e-6)
@@ -186,13 +185,13 @@ TEST(SunPosition, StartsOnTheHorizonAtSunriseAndMirrorsTheAfternoon) {
 
 TEST(SunPosition, PointsSouthAtNoonNorthOfTheTropicsAndUsesTrueAltitudeNearThePole) {
     const DeclinationTable table = FilledTable();
-    const double phi = 45.0 * kDeg, delta = table[172] * kDeg;
+    const double phi = 45.0 * kDegToRad, delta = table[172] * kDegToRad;
     const SkyPosition noon = SunPosition(12.0F, delta, phi, 4.0F);
     EXPECT_NEAR(noon.Azimuth, kPi, 1e-6);
     EXPECT_NEAR(noon.Altitude, kPi / 2 - phi + delta, 1e-6);
     // Midnight sun at 70 N: sunrise is 0 and the sun stands above the northern horizon.
-    const SkyPosition midnight = SunPosition(0.0F, delta, 70.0 * kDeg, 0.0F);
-    EXPECT_NEAR(midnight.Altitude, delta + 70.0 * kDeg - kPi / 2, 1e-6);
+    const SkyPosition midnight = SunPosition(0.0F, delta, 70.0 * kDegToRad, 0.0F);
+    EXPECT_NEAR(midnight.Altitude, delta + 70.0 * kDegToRad - kPi / 2, 1e-6);
     EXPECT_NEAR(midnight.Azimuth, 0.0, 1e-6);
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <iostream>
 
+#include "core/angles.h"
+
 namespace {
 
 constexpr int kButtonWidth = 30;
@@ -72,7 +74,7 @@ void WindRoseGlyph(QPainter& painter) {
     const QPoint centre(15, 48);
     const int lengths[] = {11, 5, 8, 4, 6, 3, 12, 5};
     for (int sector = 0; sector < 8; ++sector) {
-        const double angle = sector * M_PI / 4.0;
+        const double angle = sector * klimora::kPi / 4.0;
         const QPoint tip(centre.x() + static_cast<int>(std::lround(lengths[sector] * std::sin(angle))),
                          centre.y() - static_cast<int>(std::lround(lengths[sector] * std::cos(angle))));
         painter.setPen(QPen(QColor(0, 128, 0), 2));
