@@ -1,6 +1,9 @@
 // Loading a year: the station picker, the file dialog and dropped files.
+#include <optional>
+
 #include "app/window/main_window.h"
 #include "app/window/wait_cursor.h"
+#include "data/stations/station_catalogue.h"
 #include "loaders/file_loader.h"
 #include "loaders/station_loader.h"
 
@@ -102,19 +105,19 @@ void MainWindow::LoadChosenFile() {
 
 void MainWindow::LoadStation() {
     AppState& state = workspace_.State;
+    const StationRange range =
+        CountryStations(workspace_.Database.Catalogue, state.RegionNo, picker_->CountryPosition() + 1);
+    const std::optional<int> station = range.At(picker_->StationPosition());
     // An incomplete choice is reported before anything is cleared, and the
     // picker stays open to complete it.
-    if (picker_->CountryPosition() < 0 || picker_->StationPosition() < 0) {
+    if (picker_->CountryPosition() < 0 || !station) {
         const char* text = picker_->CountryPosition() < 0 ? " Select the Country" : " Select the Station";
         messages_({QMessageBox::NoIcon, kMessageTitle, text});
         return;
     }
     const WaitCursor wait;
-    const int country = picker_->CountryPosition() + 1;
-    const int station =
-        workspace_.Database.Catalogue.FirstStation[state.RegionNo][country] + picker_->StationPosition();
     loading_ = true;
-    const bool loaded = ::klimora::LoadStation(workspace_, charts_, station);
+    const bool loaded = ::klimora::LoadStation(workspace_, charts_, *station);
     loading_ = false;
     if (!loaded) {
         ShowMessage(QMessageBox::NoIcon, state.MessageText());

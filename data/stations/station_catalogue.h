@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct StationRange {
 
     bool Empty() const { return First < 1 || Last < First; }
     int Count() const { return Empty() ? 0 : Last - First + 1; }
+    // The station at a 0-based row of the country's list; none when the row
+    // lies outside the range.
+    std::optional<int> At(int row) const {
+        if (row < 0 || row >= Count()) return std::nullopt;
+        return First + row;
+    }
 };
 
 // Number of stations the catalogue holds (0 when the database is not loaded).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "builder/station_packing.h"
 #include "data/stations/station_catalogue.h"
@@ -110,6 +111,25 @@ TEST(StationCatalogue, GroupsGiveRegionCountryAndContiguousRanges) {
     EXPECT_EQ(catalogue.StationName[9], "S9");
     EXPECT_TRUE(CountryStations(catalogue, 0, 1).Empty());
     EXPECT_TRUE(CountryStations(catalogue, 8, 1).Empty());
+}
+
+// A row of the picker's station list names a station only inside its
+// country's range; a row past the end or of an empty country names none.
+TEST(StationCatalogue, ListRowsMapToStationsOnlyInsideTheRange) {
+    struct Case {
+        StationRange range;
+        int row;
+        std::optional<int> station;
+    };
+    const Case cases[] = {{{4, 5}, 0, 4},
+                          {{4, 5}, 1, 5},
+                          {{4, 5}, 2, std::nullopt},
+                          {{4, 5}, -1, std::nullopt},
+                          {{0, -1}, 0, std::nullopt},
+                          {{9, 9}, 0, 9}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.range.At(c.row), c.station) << c.range.First << ".." << c.range.Last << " row " << c.row;
+    }
 }
 
 TEST(StationDecoding, TemperaturePixelsUnpackIntoBands) {
