@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/window/main_window.h"
+#include "data/library_messages.h"
 
 int main(int argc, char* argv[]) {
+    klimora::SilenceLibraryMessages();
     QApplication application(argc, argv);
     auto workspace = std::make_unique<klimora::Workspace>();
     klimora::MainWindow window(*workspace);

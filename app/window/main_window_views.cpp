@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include "app/window/main_window.h"
+#include "charts/canvas/png_file.h"
 
 namespace klimora {
 namespace {
@@ -58,7 +59,7 @@ void MainWindow::CopyToClipboard(int panel) {
 }
 
 void MainWindow::SavePanelAs(int panel, const QString& path) {
-    if (!charts_.Panels[panel].Image().save(path, "PNG")) {
+    if (!WritePngFile(charts_.Panels[panel].Image(), path)) {
         ShowMessage(QMessageBox::Warning, " The chart could not be saved to " + path.toStdString() + ".");
     }
 }

@@ -69,6 +69,22 @@ fi
 grep -A1 -Fx "Cannot open the file \"$out/missing.epw\"." "$out/stderr" | grep -qFx "It does not exist." ||
   fail "a missing file's message is: $(cat "$out/stderr")"
 
+# No library's own text reaches standard error: Qt warns when XDG_RUNTIME_DIR
+# is unset, and libpng prints "Write Error" when a write fails (here a file
+# size limit of 4 kB, its signal ignored so that the write fails instead).
+env -u XDG_RUNTIME_DIR "$cli" render "$weather" --out "$out/quiet" >/dev/null 2>"$out/stderr" ||
+  fail "render without XDG_RUNTIME_DIR exited with $?"
+[ -s "$out/stderr" ] && fail "a render that worked wrote to standard error: $(head -3 "$out/stderr")"
+(
+  trap '' XFSZ
+  ulimit -f 8
+  exec "$cli" render "$weather" --out "$out/limited"
+) >/dev/null 2>"$out/stderr"
+[ $? -eq 1 ] || fail "a failed write was not refused with status 1"
+if grep -qi 'libpng\|write error' "$out/stderr" || ! grep -q "$out/limited/bioclimatic.png" "$out/stderr"; then
+  fail "a failed write printed: $(head -3 "$out/stderr")"
+fi
+
 touch "$out/a-file"
 for bad_out in "$out/a-file:is a file, not a folder" "$out/a-file/charts:a part of its path is a file"; do
   "$cli" render "$weather" --out "${bad_out%%:*}" >/dev/null 2>"$out/stderr"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/library_messages.h"
 #include "tools/cli/command.h"
 #include "tools/cli/db_command.h"
 #include "tools/cli/render_command.h"
@@ -62,13 +63,6 @@ void PrintHelp(std::ostream& out) {
     out << "  --help\n      Shows this text.\n";
 }
 
-// Standard error carries klimora-cli's own messages only: Qt's notes about
-// the platform (such as a missing runtime folder) are dropped. A fatal
-// message still explains the abort that follows it.
-void DropQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-    if (type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
-}
-
 // Runs a subcommand, inside a headless GUI application when it draws charts.
 int RunCommand(const Command& command, std::span<const std::string> arguments, int& argc, char** argv) {
     if (!command.drawsCharts(arguments)) return command.run(arguments);
@@ -82,7 +76,8 @@ int RunCommand(const Command& command, std::span<const std::string> arguments, i
 
 int main(int argc, char* argv[]) {
     using klimora::cli::kCommands;
-    qInstallMessageHandler(klimora::cli::DropQtMessages);
+    // Standard error carries klimora-cli's own messages only.
+    klimora::SilenceLibraryMessages();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         klimora::cli::PrintHelp(std::cout);

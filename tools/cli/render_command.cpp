@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "charts/bioclimatic/bioclimatic_hours.h"
+#include "charts/canvas/png_file.h"
 #include "data/startup.h"
 #include "loaders/bioclimatic_redraw.h"
 #include "loaders/file_loader.h"
@@ -181,7 +182,7 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
 }
 
 bool SavePanel(const ChartCanvas& panel, const std::filesystem::path& file) {
-    if (panel.Image().save(QString::fromStdString(file.string()), "PNG")) return true;
+    if (WritePngFile(panel.Image(), QString::fromStdString(file.string()))) return true;
     std::cerr << "klimora-cli render: cannot write " << file.string() << "\n";
     return false;
 }
