@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "charts/bioclimatic/bioclimatic_chart.h"
 #include "charts/canvas/chart_canvas.h"
 #include "charts/canvas/picture_resources.h"
 #include "charts/solar/solar_overlay.h"
 #include "charts/wind/wind_rose.h"
+#include "charts/world/world_map.h"
 
 namespace klimora {
 
@@ -45,6 +47,13 @@ struct ChartSet {
     BioclimaticChart Bioclimatic;
     // The selected chart-1 option.
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
+    // The chart panel 1 shows: the option selected when it was last drawn.
+    std::optional<PanelOneChart> PanelOneDrawn;
+    // The land that the world map fills, loaded once; its Error says why
+    // when the outlines are missing or damaged.
+    LandOutlines Land = LoadLandOutlines();
+    // How the world map colours the stations.
+    WorldMapOptions WorldMap;
     // The selected chart-2 option.
     PanelTwoChart PanelTwo = PanelTwoChart::WindRose;
     // The wind rose panel's month selector, which the wall irradiation chart

@@ -8,11 +8,15 @@
 #include "charts/surfaces/wall_irradiation_chart.h"
 #include "charts/typical_day/typical_day_chart.h"
 #include "charts/wind/wind_rose.h"
+#include "charts/world/map_stations.h"
+#include "charts/world/world_map.h"
+#include "data/stations/station_resources.h"
 
 namespace klimora {
 
 void DrawPanelOne(Workspace& workspace, ChartSet& charts) {
     ChartCanvas& panel = charts.Panels[ChartSet::kMonthlyPanel];
+    charts.PanelOneDrawn = charts.PanelOne;
     switch (charts.PanelOne) {
         case PanelOneChart::MonthlyMeans:
             return DrawMonthlyChart(workspace, panel, charts.Pictures);
@@ -22,11 +26,19 @@ void DrawPanelOne(Workspace& workspace, ChartSet& charts) {
             return DrawDailyRangesChart(workspace, DailyRangeKind::Humidity, panel, charts.Pictures);
         case PanelOneChart::DailyIrradiation:
             return DrawDailyRangesChart(workspace, DailyRangeKind::Irradiation, panel, charts.Pictures);
+        case PanelOneChart::WorldMap:
+            // The dots need every station's stored values; a fault makes the
+            // database unavailable and the map says why.
+            ReadPendingStationImages(workspace.Database);
+            return DrawWorldMap(workspace, charts.WorldMap, charts.Land, panel);
         case PanelOneChart::MonthlyTypicalDay:
             return DrawMonthlyTypicalDayChart(workspace, panel);
-        case PanelOneChart::WorldMap:
-            return;
     }
+}
+
+int MapStationAt(const Workspace& workspace, const ChartSet& charts, int panel, QPoint position) {
+    if (panel != ChartSet::kMonthlyPanel || charts.PanelOneDrawn != PanelOneChart::WorldMap) return 0;
+    return StationAtPanelPixel(workspace.Database, position);
 }
 
 void DrawPanelTwo(Workspace& workspace, ChartSet& charts) {

@@ -16,7 +16,9 @@ constexpr int kRowHeight = 25;
 }  // namespace
 
 MonthlyOptionsPanel::MonthlyOptionsPanel(QWidget* parent)
-    : OptionPanel(" Options for Picture 2", {313, 249}, parent), group_(new QButtonGroup(this)) {
+    : OptionPanel(" Options for Picture 2", {313, 249 + kRowHeight}, parent),
+      group_(new QButtonGroup(this)),
+      mapByTemperature_(new QCheckBox("World map: stations by annual mean DBT", this)) {
     for (int index = 0; index < kLabelCount; ++index) {
         const int top = kTitleHeight + 8 + index * kRowHeight;
         labels_[index] = new ClickableLabel(kCaptions[index], this);
@@ -27,7 +29,7 @@ MonthlyOptionsPanel::MonthlyOptionsPanel(QWidget* parent)
         group_->addButton(options_[index], index);
         connect(labels_[index], &ClickableLabel::Clicked, this, [this, index] { Select(index); });
     }
-    options_[static_cast<int>(PanelOneChart::WorldMap)]->setEnabled(false);
+    mapByTemperature_->setGeometry(12, kTitleHeight + 8 + kLabelCount * kRowHeight, 290, 20);
     options_[0]->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int index) { lastChosen_ = index; });
     connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <array>
 
@@ -28,12 +29,16 @@ public:
     void SetDailyChartsEnabled(bool enabled);
 
     QRadioButton* Option(int index) const { return options_[index]; }
+    // Colours the world map's stations by their annual mean temperature
+    // instead of their leading strategy.
+    QCheckBox* MapByTemperature() const { return mapByTemperature_; }
     ClickableLabel* Label(int index) const { return labels_[index]; }
 
 private:
     QButtonGroup* group_;
     std::array<QRadioButton*, kOptionCount> options_{};
     std::array<ClickableLabel*, kLabelCount> labels_{};
+    QCheckBox* mapByTemperature_;
     int lastChosen_ = 0;
 
 signals:

@@ -9,6 +9,7 @@ ChartPanel::ChartPanel(const ChartCanvas& canvas, int index, QWidget* parent)
     : QWidget(parent), canvas_(canvas), index_(index) {
     setFixedSize(kChartPanelWidth, kChartPanelHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void ChartPanel::paintEvent(QPaintEvent* event) {
@@ -18,8 +19,12 @@ void ChartPanel::paintEvent(QPaintEvent* event) {
 
 void ChartPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Clicked(index_);
+        emit Clicked(index_, event->position().toPoint());
     }
+}
+
+void ChartPanel::mouseMoveEvent(QMouseEvent* event) {
+    emit Hovered(index_, event->position().toPoint());
 }
 
 }  // namespace klimora

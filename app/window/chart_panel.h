@@ -8,7 +8,7 @@ namespace klimora {
 
 // Shows one chart canvas of the chart set at its own size. The canvas is
 // drawn by the charts; the widget only paints its retained image and
-// reports clicks.
+// reports clicks and the mouse's moves, with the position in the panel.
 class ChartPanel : public QWidget {
     Q_OBJECT
 
@@ -18,11 +18,13 @@ public:
     int Index() const { return index_; }
 
 signals:
-    void Clicked(int index);
+    void Clicked(int index, QPoint position);
+    void Hovered(int index, QPoint position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     const ChartCanvas& canvas_;

@@ -44,6 +44,7 @@ void MainWindow::BuildDesk() {
     for (int index = 0; index < 4; ++index) {
         panels_[index] = new ChartPanel(charts_.Panels[index], index, desk_);
         connect(panels_[index], &ChartPanel::Clicked, this, &MainWindow::ClickPanel);
+        connect(panels_[index], &ChartPanel::Hovered, this, &MainWindow::HoverPanel);
     }
     monthSelector_ = new QScrollBar(Qt::Horizontal, panels_[ChartSet::kWindRosePanel]);
     monthSelector_->setRange(1, 13);

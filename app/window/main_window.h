@@ -100,11 +100,14 @@ private:
     void RedrawPanel1();
     void RedrawPanel2();
     void RedrawSolarChart();
+    // The station under the mouse on the world map: its tooltip and a
+    // pointing cursor.
+    void HoverPanel(int panel, QPoint position);
     // Brings the controls that charts move up to date and repaints the panels.
     void ShowChartResults();
 
     // Enlarging a chart.
-    void ClickPanel(int panel);
+    void ClickPanel(int panel, QPoint position);
     void ZoomStep();
     void ReturnFromZoom();
 
@@ -113,6 +116,7 @@ private:
     void AcceptFileDialog();
     void LoadChosenFile();
     void LoadStation();
+    void LoadDatabaseStation(int station);
     void OpenDroppedFile(const QString& path);
     void ReturnFromLoadingPanel();
 

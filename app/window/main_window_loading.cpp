@@ -115,9 +115,14 @@ void MainWindow::LoadStation() {
         messages_({QMessageBox::NoIcon, kMessageTitle, text});
         return;
     }
+    LoadDatabaseStation(*station);
+}
+
+void MainWindow::LoadDatabaseStation(int station) {
     const WaitCursor wait;
+    AppState& state = workspace_.State;
     loading_ = true;
-    const bool loaded = ::klimora::LoadStation(workspace_, charts_, *station);
+    const bool loaded = ::klimora::LoadStation(workspace_, charts_, station);
     loading_ = false;
     if (!loaded) {
         ShowMessage(QMessageBox::NoIcon, state.MessageText());

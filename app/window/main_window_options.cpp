@@ -56,6 +56,10 @@ void MainWindow::BindChartOptions() {
             [this](PanelTwoChart chart) { charts_.PanelTwo = chart; });
     connect(windOptions_, &WindOptionsPanel::AlbedoChanged, this,
             [this](double albedo) { charts_.GroundAlbedo = albedo; });
+    connect(monthlyOptions_->MapByTemperature(), &QCheckBox::toggled, this, [this](bool checked) {
+        charts_.WorldMap.Colouring =
+            checked ? StationColouring::AnnualMeanTemperature : StationColouring::LeadingStrategy;
+    });
 }
 
 void MainWindow::ApplyOptions(int panel) {

@@ -6,6 +6,7 @@
 
 #include "app/window/main_window.h"
 #include "charts/canvas/png_file.h"
+#include "loaders/panel_redraws.h"
 
 namespace klimora {
 namespace {
@@ -16,7 +17,13 @@ bool IsEpwFile(const QUrl& url) {
 
 }  // namespace
 
-void MainWindow::ClickPanel(int panel) {
+void MainWindow::ClickPanel(int panel, QPoint position) {
+    // A click on a station of the world map loads it instead.
+    const int station = MapStationAt(workspace_, charts_, panel, position);
+    if (station != 0) {
+        LoadDatabaseStation(station);
+        return;
+    }
     AppState& state = workspace_.State;
     state.ZoomPanel = static_cast<std::int16_t>(panel);
     state.ZoomState = static_cast<std::int16_t>(-state.ZoomState);

@@ -190,6 +190,19 @@ void ChartCanvas::FilledBox(float x1, float y1, float x2, float y2, Colour colou
     CurrentY = y2;
 }
 
+void ChartCanvas::FilledPath(const QPainterPath& path, Colour colour) {
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setClipRect(kPanelFrame, kPanelFrame, width_ - 2 * kPanelFrame, height_ - 2 * kPanelFrame);
+        // Pixel (x, y) of the drawable area covers x..x+1 in the painter's
+        // coordinates, so its centre is where the charts' x lies.
+        painter.translate(kPanelFrame + 0.5, kPanelFrame + 0.5);
+        painter.fillPath(path, QColor(ToQRgb(colour)));
+    }
+    ClearUpperVectorState();
+}
+
 void ChartCanvas::PSet(float x, float y, std::optional<Colour> colour) {
     BeginPixelWrites();
     StampDot(ToPixel(x), ToPixel(y), PenColour(colour));

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 #include <optional>
 
@@ -50,6 +51,9 @@ public:
     void LineTo(float x2, float y2, std::optional<Colour> colour = {});
     void Box(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {});
     void FilledBox(float x1, float y1, float x2, float y2, Colour colour);
+    // Fills the inside of a path (its own fill rule) with one colour: a
+    // pixel is filled when its centre lies inside.
+    void FilledPath(const QPainterPath& path, Colour colour);
     void PSet(float x, float y, std::optional<Colour> colour = {});
     void Circle(float x, float y, float radius);
     // The colour of a drawable pixel, or -1 outside the drawable area.

@@ -87,4 +87,14 @@ std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabas
     return percent;
 }
 
+float StoredAnnualMeanTemperature(const StationDatabase& database, const ConstantTables& tables, int station) {
+    if (!IsStationOf(database, station)) return 0.0F;
+    DailyFloatSeries minimum{}, maximum{};
+    DecodeTemperatures(database, kTminBlock, station, tables.TminBandBase, minimum);
+    DecodeTemperatures(database, kTmaxBlock, station, tables.TmaxBandBase, maximum);
+    double sum = 0.0;
+    for (int day = 1; day <= 365; ++day) sum += (minimum[day] + maximum[day]) / 2.0;
+    return static_cast<float>(sum / 365.0);
+}
+
 }  // namespace klimora

@@ -24,6 +24,11 @@ bool DecodeStation(const StationDatabase& database, const ConstantTables& tables
 // are still pending.
 std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabase& database, int station);
 
+// The station's annual mean dry-bulb temperature as its charts count it: the
+// mean over the 365 days of the midpoint of each day's stored extremes; 0
+// when the station does not exist.
+float StoredAnnualMeanTemperature(const StationDatabase& database, const ConstantTables& tables, int station);
+
 // Temperature of one half of a decimal-packed pixel: tenths above the base
 // of band 1..4 (a band outside 1..4 is taken as the nearest valid one).
 float BandTemperature(const std::array<float, 5>& bandBase, int band, int tenths);

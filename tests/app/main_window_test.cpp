@@ -94,15 +94,18 @@ TEST_F(WindowTest, ElevationSliderSetsElevationAndPressureAtOnce) {
     }
 }
 
-TEST_F(WindowTest, MonthlyOptionLabelsSelectEvenDisabledOptions) {
+TEST_F(WindowTest, MonthlyOptionLabelsSelectTheirOptions) {
     MonthlyOptionsPanel* options = Window().MonthlyOptions();
     Window().PressToolbarButton(1);
-    EXPECT_FALSE(options->Option(4)->isEnabled());
-    Click(options->Label(4));
-    EXPECT_EQ(options->Selected(), PanelOneChart::WorldMap);
-    EXPECT_EQ(options->LastChosen(), 4);
+    for (int option = 0; option < MonthlyOptionsPanel::kOptionCount; ++option)
+        EXPECT_TRUE(options->Option(option)->isEnabled()) << option;
+    for (const auto chart : {PanelOneChart::WorldMap, PanelOneChart::MonthlyTypicalDay}) {
+        Click(options->Label(static_cast<int>(chart)));
+        EXPECT_EQ(options->Selected(), chart);
+        EXPECT_EQ(options->LastChosen(), static_cast<int>(chart));
+    }
     Click(options->Label(6));  // "Weekly Typical Day" has no option of its own
-    EXPECT_EQ(options->Selected(), PanelOneChart::WorldMap);
+    EXPECT_EQ(options->Selected(), PanelOneChart::MonthlyTypicalDay);
     Click(options->Option(2));
     EXPECT_EQ(options->LastChosen(), 2);
     Click(options->CancelButton());

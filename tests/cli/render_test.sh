@@ -52,8 +52,19 @@ awk -F, -v OFS=, 'NR > 8 { $7 = -45; $8 = -50 } { print }' "$weather" >"$out/fro
 [ "$(grep -c '^[A-J],[^,]*,$' "$out/stdout")" = 10 ] ||
   fail "a year off the chart printed percentages: $(grep '^[A-J],' "$out/stdout" | head -2)"
 
+# The world map of a file year shows the database's stations: the two
+# colourings draw different maps, and neither is the monthly chart.
+for by in strategy temperature; do
+  "$cli" render "$weather" --panel1 world-map --map-colour $by --out "$out/map-$by" >/dev/null 2>&1 ||
+    fail "render with --panel1 world-map --map-colour $by exited with $?"
+  [ "$(png_size "$out/map-$by/dbt-rh.png")" = "622 415" ] || fail "the $by world map is not 622 x 415"
+done
+cmp -s "$out/map-strategy/dbt-rh.png" "$out/map-temperature/dbt-rh.png" &&
+  fail "--map-colour strategy and temperature drew the same map"
+cmp -s "$out/map-strategy/dbt-rh.png" "$out/dbt-rh.png" && fail "--panel1 world-map drew no map"
+
 for bad in "--month 14" "--half 3" "--elevation 6000" "--periods 1,7" "--panel1 foo" "--panel2 foo" \
-  "--albedo 1.5" "--bogus"; do
+  "--albedo 1.5" "--map-colour red" "--bogus"; do
   # shellcheck disable=SC2086
   "$cli" render "$weather" --out "$out" $bad >/dev/null 2>&1
   [ $? -eq 1 ] || fail "'$bad' was not refused with status 1"

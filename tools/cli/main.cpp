@@ -26,13 +26,15 @@ const std::array kCommands{
     Command{
         "render",
         "render FILE.epw|--station NAME_OR_INDEX --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] "
-        "[--panel2 CHART [--albedo A]] [--month N] [--half H]",
+        "[--map-colour BY] [--panel2 CHART [--albedo A]] [--month N] [--half H]",
         "Loads a weather file and writes its charts as 622 x 415 PNG pictures into DIR (bioclimatic.png,\n"
         "      wind-rose.png, dbt-rh.png, solar.png), then prints the ten strategy percentages as CSV.\n"
         "      --elevation redraws the bioclimatic chart at another elevation (0..5000 m); --periods lists\n"
         "      the checked period boxes: 1..4 the quarters, 5 the whole year (default 1,2,3,4,5), or 'none'\n"
         "      for the chart alone. --panel1 chooses the temperature and humidity chart: monthly (default),\n"
-        "      dbt-range, rh-range, irradiation or monthly-typical-day. --panel2 chooses the chart of\n"
+        "      dbt-range, rh-range, irradiation, monthly-typical-day or world-map (the database's stations\n"
+        "      and the loaded place; --map-colour strategy (default) or temperature colours the stations by\n"
+        "      their leading strategy or their annual mean temperature). --panel2 chooses the chart of\n"
         "      wind-rose.png: wind-rose (default) or surfaces, the irradiation on vertical walls of a file\n"
         "      year over ground of albedo A (0..1, default 0.24). --month chooses the month of panel 2,\n"
         "      1..12 or 13 for the year (default). --half chooses the solar chart's half-year: 1 December\n"

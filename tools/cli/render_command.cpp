@@ -30,17 +30,19 @@ struct RenderOptions {
     PanelOneChart PanelOne = PanelOneChart::MonthlyMeans;
     PanelTwoChart PanelTwo = PanelTwoChart::WindRose;
     std::optional<double> Albedo;
+    StationColouring MapColouring = StationColouring::LeadingStrategy;
     int WindMonth = 13;
     int SolarHalf = 1;
 };
 
 // The chart-1 options that --panel1 names.
-constexpr std::array<std::pair<std::string_view, PanelOneChart>, 5> kPanelOneNames{{
+constexpr std::array<std::pair<std::string_view, PanelOneChart>, 6> kPanelOneNames{{
     {"monthly", PanelOneChart::MonthlyMeans},
     {"dbt-range", PanelOneChart::DailyTemperatureRange},
     {"rh-range", PanelOneChart::DailyHumidityRange},
     {"irradiation", PanelOneChart::DailyIrradiation},
     {"monthly-typical-day", PanelOneChart::MonthlyTypicalDay},
+    {"world-map", PanelOneChart::WorldMap},
 }};
 
 std::optional<PanelOneChart> ParsePanelOne(const std::string& text) {
@@ -89,7 +91,7 @@ struct ValueOption {
     bool (*store)(RenderOptions& options, const std::string& value);
 };
 
-const std::array<ValueOption, 9> kValueOptions{{
+const std::array<ValueOption, 10> kValueOptions{{
     {"--out", "a folder",
      [](RenderOptions& options, const std::string& value) {
          options.OutDir = value;
@@ -111,7 +113,7 @@ const std::array<ValueOption, 9> kValueOptions{{
          options.Periods = ParsePeriods(value);
          return options.Periods.has_value();
      }},
-    {"--panel1", "monthly, dbt-range, rh-range, irradiation or monthly-typical-day",
+    {"--panel1", "monthly, dbt-range, rh-range, irradiation, monthly-typical-day or world-map",
      [](RenderOptions& options, const std::string& value) {
          const std::optional<PanelOneChart> chart = ParsePanelOne(value);
          if (chart) options.PanelOne = *chart;
@@ -127,6 +129,13 @@ const std::array<ValueOption, 9> kValueOptions{{
      [](RenderOptions& options, const std::string& value) {
          options.Albedo = ParseAlbedo(value);
          return options.Albedo.has_value();
+     }},
+    {"--map-colour", "strategy or temperature",
+     [](RenderOptions& options, const std::string& value) {
+         if (value != "strategy" && value != "temperature") return false;
+         options.MapColouring =
+             value == "strategy" ? StationColouring::LeadingStrategy : StationColouring::AnnualMeanTemperature;
+         return true;
      }},
     {"--month", "1..12, or 13 for the year",
      [](RenderOptions& options, const std::string& value) {
@@ -249,8 +258,11 @@ int RunRender(std::span<const std::string> arguments) {
     const std::optional<RenderOptions> options = ParseArguments(arguments);
     if (!options) return 1;
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace, options->Station.empty() ? StationDatabaseUse::Skip : StationDatabaseUse::Load);
+    // The world map shows the database's stations whatever year it marks.
+    const bool needsDatabase = !options->Station.empty() || options->PanelOne == PanelOneChart::WorldMap;
+    StartUp(*workspace, needsDatabase ? StationDatabaseUse::Load : StationDatabaseUse::Skip);
     auto charts = std::make_unique<ChartSet>();
+    charts->WorldMap.Colouring = options->MapColouring;
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;
     charts->PanelOne = options->PanelOne;
     charts->PanelTwo = options->PanelTwo;
