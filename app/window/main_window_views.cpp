@@ -5,7 +5,7 @@
 #include <QMimeData>
 
 #include "app/window/main_window.h"
-#include "charts/canvas/png_file.h"
+#include "charts/canvas/chart_png.h"
 #include "loaders/panel_redraws.h"
 
 namespace klimora {
@@ -66,8 +66,9 @@ void MainWindow::CopyToClipboard(int panel) {
 }
 
 void MainWindow::SavePanelAs(int panel, const QString& path) {
-    if (!WritePngFile(charts_.Panels[panel].Image(), path)) {
-        ShowMessage(QMessageBox::Warning, " The chart could not be saved to " + path.toStdString() + ".");
+    if (const std::optional<std::string> fault = SaveChartPng(charts_.Panels[panel].RetainedImage(), path)) {
+        ShowMessage(QMessageBox::Warning,
+                    " The chart could not be saved to " + path.toStdString() + ": " + *fault + ".");
     }
 }
 

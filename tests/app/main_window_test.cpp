@@ -254,10 +254,23 @@ TEST_F(WindowTest, SaveChartWritesThePanelOrSaysWhyNot) {
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
               Window().Charts().Panels[2].Image().convertToFormat(QImage::Format_RGB32));
 
-    Window().SavePanelAs(1, QString::fromStdString((folder / "missing" / "chart.png").string()));
+    const QString missing = QString::fromStdString((folder / "missing" / "chart.png").string());
+    Window().SavePanelAs(1, missing);
     ASSERT_EQ(messages_.size(), 1U);
     EXPECT_EQ(messages_[0].Title, " Klimora 1.0");
-    EXPECT_TRUE(messages_[0].Text.contains("missing"));
+    EXPECT_TRUE(messages_[0].Text.contains(missing + ": its folder does not exist")) << messages_[0].Text.toStdString();
+
+    // A write cut short, as on a full disk: the message names the file and
+    // why, and the file saved before stays as it was.
+    {
+        const test::FileSizeLimit limit(1000);
+        Window().SavePanelAs(3, path);
+    }
+    ASSERT_EQ(messages_.size(), 2U);
+    EXPECT_TRUE(messages_[1].Text.contains(path + ": the file would be larger")) << messages_[1].Text.toStdString();
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32),
+              Window().Charts().Panels[2].Image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(test::FolderEntries(folder), std::vector<std::string>{"wind.png"});
 }
 
 TEST_F(WindowTest, AboutBoxHasItsTitleIconAndLines) {

@@ -81,8 +81,10 @@ grep -A1 -Fx "Cannot open the file \"$out/missing.epw\"." "$out/stderr" | grep -
   fail "a missing file's message is: $(cat "$out/stderr")"
 
 # No library's own text reaches standard error: Qt warns when XDG_RUNTIME_DIR
-# is unset, and libpng prints "Write Error" when a write fails (here a file
-# size limit of 4 kB, its signal ignored so that the write fails instead).
+# is unset, and libpng prints "Write Error" when a write fails. A write cut
+# short (here by a file size limit of 8 kB, its signal ignored so that the
+# write fails as on a full disk) names the file and why and leaves no part of
+# it behind.
 env -u XDG_RUNTIME_DIR "$cli" render "$weather" --out "$out/quiet" >/dev/null 2>"$out/stderr" ||
   fail "render without XDG_RUNTIME_DIR exited with $?"
 [ -s "$out/stderr" ] && fail "a render that worked wrote to standard error: $(head -3 "$out/stderr")"
@@ -92,9 +94,10 @@ env -u XDG_RUNTIME_DIR "$cli" render "$weather" --out "$out/quiet" >/dev/null 2>
   exec "$cli" render "$weather" --out "$out/limited"
 ) >/dev/null 2>"$out/stderr"
 [ $? -eq 1 ] || fail "a failed write was not refused with status 1"
-if grep -qi 'libpng\|write error' "$out/stderr" || ! grep -q "$out/limited/bioclimatic.png" "$out/stderr"; then
-  fail "a failed write printed: $(head -3 "$out/stderr")"
-fi
+grep -qi 'libpng\|write error' "$out/stderr" && fail "a failed write printed: $(head -3 "$out/stderr")"
+grep -qx "klimora-cli render: cannot write $out/limited/bioclimatic.png: the file would be larger than the system allows" \
+  "$out/stderr" || fail "a failed write says: $(cat "$out/stderr")"
+[ -z "$(ls -A "$out/limited")" ] || fail "a failed write left files: $(ls "$out/limited")"
 
 touch "$out/a-file"
 for bad_out in "$out/a-file:is a file, not a folder" "$out/a-file/charts:a part of its path is a file"; do

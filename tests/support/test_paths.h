@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace klimora::test {
 
@@ -14,6 +15,24 @@ std::filesystem::path SharedWeatherDir();
 std::filesystem::path SourceDir();
 // A fresh empty folder for the files one test writes.
 std::filesystem::path FreshTempDir(const std::string& name);
+
+// While it lives, no file of this process may grow beyond a number of
+// bytes: a write past it fails as on a full disk, for root too. The signal
+// such a write raises is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long softLimit_;
+    void (*previousHandler_)(int);
+};
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 }  // namespace klimora::test
 

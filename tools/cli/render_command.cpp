@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "charts/bioclimatic/bioclimatic_hours.h"
-#include "charts/canvas/png_file.h"
+#include "charts/canvas/chart_png.h"
 #include "data/startup.h"
 #include "loaders/bioclimatic_redraw.h"
 #include "loaders/file_loader.h"
@@ -191,8 +191,10 @@ std::optional<RenderOptions> ParseArguments(std::span<const std::string> argumen
 }
 
 bool SavePanel(const ChartCanvas& panel, const std::filesystem::path& file) {
-    if (WritePngFile(panel.Image(), QString::fromStdString(file.string()))) return true;
-    std::cerr << "klimora-cli render: cannot write " << file.string() << "\n";
+    const std::optional<std::string> fault =
+        SaveChartPng(panel.RetainedImage(), QString::fromStdString(file.string()));
+    if (!fault) return true;
+    std::cerr << "klimora-cli render: cannot write " << file.string() << ": " << *fault << "\n";
     return false;
 }
 
