@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "builder/database_builder.h"
 #include "data/startup.h"
@@ -32,7 +34,9 @@ void BM_DecodeAndSynthesiseStation(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndSynthesiseStation)->Unit(benchmark::kMicrosecond);
 
-// The whole built-in database from every file of ../shared/db-sources.
+// The whole built-in database from every file of ../shared/db-sources, on
+// one thread (argument 1) and on one thread per core (argument 0), written
+// into a fresh temporary folder of its own.
 void BM_BuildWholeDatabase(benchmark::State& state) {
     const std::filesystem::path sources = std::filesystem::path(KLIMORA_SHARED_DIR) / "db-sources";
     if (!std::filesystem::is_directory(sources)) {
@@ -43,18 +47,24 @@ void BM_BuildWholeDatabase(benchmark::State& state) {
     for (const auto& entry : std::filesystem::directory_iterator(sources)) {
         if (entry.path().extension() == ".xz") files.push_back(entry.path());
     }
-    const auto out = std::filesystem::temp_directory_path() / "klimora-bench-db";
+    const QTemporaryDir out;
+    if (!out.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const int threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         DatabaseBuildReport report;
         std::string error;
-        if (!BuildStationDatabase(files, QString::fromStdString(out.string()), report, error)) {
+        if (!BuildStationDatabase(files, out.path(), report, error, threads)) {
             state.SkipWithError(error.c_str());
         }
     }
-    std::filesystem::remove_all(out);
     state.counters["files"] = static_cast<double>(files.size());
+    state.counters["threads"] =
+        threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
 }
-BENCHMARK(BM_BuildWholeDatabase)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BuildWholeDatabase)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace klimora

@@ -1,17 +1,19 @@
 #include "builder/database_builder.h"
 
 #include <algorithm>
-#include <charconv>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "builder/station_naming.h"
 #include "builder/station_packing.h"
 #include "charts/bioclimatic/bioclimatic_chart.h"
 #include "charts/bioclimatic/bioclimatic_hours.h"
 #include "data/epw/epw_reader.h"
+#include "data/epw/text_lines.h"
 #include "data/epw/weather_text.h"
 #include "data/startup.h"
 #include "data/stations/station_regions.h"
@@ -20,71 +22,19 @@
 namespace klimora {
 namespace {
 
-// The fields of a weather file's location line that the database keeps.
-struct Location {
-    std::string City;
-    std::string State;
-    std::string CountryCode;
-    double Latitude = 0.0;
-    double Longitude = 0.0;
-    double Elevation = 0.0;
-};
-
 struct BuiltStation {
     std::string Name;
     std::string FileName;
     StationRecord Record;
 };
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::optional<double> Number(std::string_view field) {
-    field = Trimmed(field);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, status] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (status != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
-
-// LOCATION,city,state,country,source,WMO,latitude,longitude,time zone,elevation
-std::optional<Location> ParseLocation(std::string_view text) {
-    const auto fields = SplitFields(text.substr(0, text.find('\n')));
-    if (fields.size() < 10 || Trimmed(fields[0]) != "LOCATION") return std::nullopt;
-    const auto latitude = Number(fields[6]);
-    const auto longitude = Number(fields[7]);
-    const auto elevation = Number(fields[9]);
-    if (!latitude || !longitude || !elevation) return std::nullopt;
-    return Location{std::string(Trimmed(fields[1])),
-                    std::string(Trimmed(fields[2])),
-                    std::string(Trimmed(fields[3])),
-                    *latitude,
-                    *longitude,
-                    *elevation};
-}
-
 std::string ReaderMessage(const AppState& state) {
     std::string message = state.MessageText();
     std::replace(message.begin(), message.end(), '\r', ' ');
-    return std::string(Trimmed(message));
+    return std::string(TrimBlanks(message));
 }
 
-StationRecord RecordOfYear(const ClimateYear& year, const ConstantTables& tables, const Location& location,
+StationRecord RecordOfYear(const ClimateYear& year, const ConstantTables& tables, const EpwLocation& location,
                            CountryNumber country) {
     StationRecord record;
     record.Country = country;
@@ -106,11 +56,8 @@ std::optional<BuiltStation> ReadStation(Workspace& workspace, const std::filesys
                                         std::string& reason) {
     std::string text;
     if (!ReadWeatherText(file, text, reason)) return std::nullopt;
-    const auto location = ParseLocation(text);
-    if (!location) {
-        reason = "the LOCATION line is malformed";
-        return std::nullopt;
-    }
+    const auto location = ReadEpwLocation(text, file.filename().string(), reason);
+    if (!location) return std::nullopt;
     const auto country = FindCatalogueCountry(location->CountryCode, location->Longitude);
     if (!country) {
         reason = "country " + location->CountryCode + " is not in the catalogue";
@@ -123,6 +70,39 @@ std::optional<BuiltStation> ReadStation(Workspace& workspace, const std::filesys
     return BuiltStation{StationDisplayName(location->City, location->State, location->CountryCode),
                         file.filename().string(),
                         RecordOfYear(workspace.Year, workspace.Tables, *location, *country)};
+}
+
+// What became of one source: its station, or why it is left out.
+struct SourceOutcome {
+    std::optional<BuiltStation> Station;
+    std::string Reason;
+};
+
+// Reads every source into its station on `threads` threads (0: one per
+// core), each with a workspace of its own. Threads take the next unread
+// source in turn; every outcome lands at its source's place, so the result
+// is the same whatever the number of threads.
+std::vector<SourceOutcome> ReadSources(const std::vector<std::filesystem::path>& files, int threads) {
+    std::vector<SourceOutcome> outcomes(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto readInTurn = [&] {
+        auto workspace = std::make_unique<Workspace>();
+        StartUp(*workspace, StationDatabaseUse::Skip);
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            // Each source starts from an empty year: nothing of the last one stays.
+            workspace->Year = ClimateYear{};
+            outcomes[i].Station = ReadStation(*workspace, files[i], outcomes[i].Reason);
+        }
+    };
+    const std::size_t count =
+        threads > 0 ? static_cast<std::size_t>(threads) : std::max(1U, std::thread::hardware_concurrency());
+    {
+        // The helpers join at the end of this block, before the outcomes are handed on.
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < std::min(count, files.size()); ++t) helpers.emplace_back(readInTurn);
+        readInTurn();
+    }
+    return outcomes;
 }
 
 void SortIntoCatalogueOrder(std::vector<BuiltStation>& stations) {
@@ -146,16 +126,14 @@ std::string StationLine(int index, const BuiltStation& station) {
 }  // namespace
 
 bool BuildStationDatabase(const std::vector<std::filesystem::path>& files, const QString& folder,
-                          DatabaseBuildReport& report, std::string& error) {
-    auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace);
+                          DatabaseBuildReport& report, std::string& error, int threads) {
+    std::vector<SourceOutcome> outcomes = ReadSources(files, threads);
     std::vector<BuiltStation> stations;
-    for (const auto& file : files) {
-        std::string reason;
-        if (auto station = ReadStation(*workspace, file, reason)) {
-            stations.push_back(std::move(*station));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (outcomes[i].Station) {
+            stations.push_back(std::move(*outcomes[i].Station));
         } else {
-            report.Skipped.push_back({file.filename().string(), reason});
+            report.Skipped.push_back({files[i].filename().string(), outcomes[i].Reason});
         }
     }
     if (stations.empty() || stations.size() > kStationCount) {
@@ -164,12 +142,14 @@ bool BuildStationDatabase(const std::vector<std::filesystem::path>& files, const
         return false;
     }
     SortIntoCatalogueOrder(stations);
+    auto tables = std::make_unique<ConstantTables>();
+    BuildTemperatureBands(*tables);
     auto database = std::make_unique<StationDatabase>();
     ResetStationImages(*database);
     std::vector<std::string> names;
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
-        report.ClippedValues += PackStation(*database, workspace->Tables, index, stations[i].Record);
+        report.ClippedValues += PackStation(*database, *tables, index, stations[i].Record);
         report.StationLines.push_back(StationLine(index, stations[i]));
         ++report.StationsPerRegion[stations[i].Record.Country.Region];
         names.push_back(stations[i].Name);

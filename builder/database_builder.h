@@ -32,10 +32,11 @@ struct DatabaseBuildReport {
 // country number and name; its daily extremes, wind tables and the ten
 // strategy percentages of its hourly year are packed into the four data
 // images. Files of countries outside the catalogue and files the weather
-// reader rejects are reported and left out. The same files give
-// byte-identical output, whatever their order. Returns false with the reason
-// in `error` when no database could be written.
+// reader rejects are reported and left out. The sources are read and
+// classified on `threads` threads (0: one per core). The same files give
+// byte-identical output, whatever their order and the number of threads.
+// Returns false with the reason in `error` when no database could be written.
 bool BuildStationDatabase(const std::vector<std::filesystem::path>& files, const QString& folder,
-                          DatabaseBuildReport& report, std::string& error);
+                          DatabaseBuildReport& report, std::string& error, int threads = 0);
 
 }  // namespace klimora

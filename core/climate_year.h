@@ -17,6 +17,7 @@ using MonthlyFloatTable = std::array<float, 13>;
 using MonthlyInt16Table = std::array<std::int16_t, 13>;
 using MonthlyInt32Table = std::array<std::int32_t, 13>;
 using WindTable = std::array<std::array<float, 16>, 14>;
+using WindCalmTable = std::array<float, 14>;
 using TenMinuteTable = std::array<std::array<float, 145>, 366>;
 
 constexpr int kMinElevation = 0;
@@ -68,14 +69,20 @@ struct ClimateYear {
     // year); a database year has none.
     bool HasHourlyIrradiance = false;
 
-    // Wind tables [month 1..13][sector 0..15].
+    // Wind tables [month 1..13][sector 0..15]: the share (%) of the counted
+    // hours with wind from each sector and the mean speed (m/s) of those
+    // hours; WindCalmTab [month 1..13] is the share of calm hours, so that
+    // the sectors and the calm make 100 % (an hour exactly on the boundary
+    // of two sectors counts in both).
     WindTable WindSpeedTab{};
     WindTable WindFreqTab{};
+    WindCalmTable WindCalmTab{};
 
     // Wind tables of the last decoded database station, copied into
-    // WindSpeedTab and WindFreqTab by the station loader.
+    // WindSpeedTab, WindFreqTab and WindCalmTab by the station loader.
     WindTable StnWindSpeed{};
     WindTable StnWindFreq{};
+    WindCalmTable StnWindCalm{};
 
     // Weekly typical day [day of year][ten-minute step].
     TenMinuteTable WeekTenMin{};

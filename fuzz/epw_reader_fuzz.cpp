@@ -52,8 +52,11 @@ void CheckAcceptedYear(const klimora::ClimateYear& year) {
     for (int day = 1; day <= 365; ++day) {
         if (year.DayTmax[day] < year.DayTmin[day] || year.DayRHmax[day] < year.DayRHmin[day]) std::abort();
     }
+    // The sectors and the calm make at least 100 % (a boundary hour counts
+    // twice), or nothing when no hour had known wind.
     const auto& shares = year.WindFreqTab[13];
-    if (std::accumulate(shares.begin(), shares.end(), 0.0) < 100.0 - 1e-3) std::abort();
+    const double total = std::accumulate(shares.begin(), shares.end(), 0.0) + year.WindCalmTab[13];
+    if (total != 0.0 && total < 100.0 - 1e-3) std::abort();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void DrawStationWindRose(Workspace& workspace, ChartSet& charts) {
         workspace.Year.WindSpeedTab[m] = workspace.Year.StnWindSpeed[m];
         workspace.Year.WindFreqTab[m] = workspace.Year.StnWindFreq[m];
     }
+    workspace.Year.WindCalmTab = workspace.Year.StnWindCalm;
     workspace.State.FileIndex = workspace.State.StationIndex;
     DrawPanelTwo(workspace, charts);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "charts/canvas/chart_text.h"
 #include "charts/canvas/number_format.h"
@@ -17,6 +18,13 @@ constexpr int kSectors = 16;
 constexpr float kMonthBoxTop = 380.0F;
 constexpr double kThumbnailRadius = 24.0;
 constexpr double kThumbnailSpokeLength = 28.0;
+// The calm share of the large rose stands left-aligned with the "Source"
+// text, one line above it: clear of the rose, its labels and the colour bar.
+constexpr float kCalmTextLeft = 460.0F;
+constexpr float kCalmTextLineStep = 16.0F;
+// The centres of two thumbnails of a row lie this far apart.
+constexpr double kThumbnailSpacing = 60.0;
+constexpr float kThumbnailCalmFontSize = 6.0F;
 
 // The angular extent of a petal, counter-clockwise from east. East's petal
 // straddles angle 0 and is drawn in two parts: First to 2 pi, then 0 to
@@ -89,6 +97,14 @@ void DrawMonthBox(const WindRose& rose, std::int16_t sourceCode) {
     const float top = kMonthBoxTop + 8 - panel.TextHeight(name) / 2;
     PrintCentredOn(panel, 210, top, name);
     PrintAt(panel, 460, top, QStringLiteral("Source: ") + QString::number(sourceCode));
+}
+
+void DrawCalmShare(const WindRose& rose) {
+    ChartCanvas& panel = rose.Panel;
+    const QString text =
+        QStringLiteral("Calm ") + FormatFixed(rose.Year.WindCalmTab[rose.Month], 1) + QStringLiteral(" %");
+    const float sourceTop = kMonthBoxTop + 8 - panel.TextHeight(text) / 2;
+    PrintAt(panel, kCalmTextLeft, sourceTop - kCalmTextLineStep, text);
 }
 
 void DrawFrequencyScale(const WindRose& rose) {
@@ -201,11 +217,35 @@ void DrawThumbnail(const WindRose& rose, int month, double x, double y) {
             centreY - static_cast<float>(kThumbnailRadius), initial);
 }
 
+// The calm share of a thumbnail's month, in whole percent and small type,
+// in the corner left of its circle's lower half, clear of the circle, its
+// spokes and the thumbnail to its left; left out when it does not fit.
+void DrawThumbnailCalm(const WindRose& rose, int month, double x, double y) {
+    ChartCanvas& panel = rose.Panel;
+    panel.FontSize = kThumbnailCalmFontSize;
+    const QString text = FormatFixed(rose.Year.WindCalmTab[month], 0) + QStringLiteral("%");
+    const double width = panel.TextWidth(text);
+    const double height = panel.TextHeight(text);
+    // How far a circle and its diagonal spokes reach sideways in the text's
+    // rows, and a pixel more.
+    const double below = kThumbnailRadius - height;
+    const double circleReach = std::sqrt(kThumbnailRadius * kThumbnailRadius - below * below);
+    const double spokeReach = kThumbnailSpokeLength / std::numbers::sqrt2;
+    const double clearance = std::max(circleReach, spokeReach) + 1;
+    const double left = x - clearance - width;
+    const double leftmost = std::max(0.0, x - kThumbnailSpacing + clearance);
+    if (left >= leftmost)
+        PrintAt(panel, static_cast<float>(left), static_cast<float>(y + kThumbnailRadius - height), text);
+    panel.FontSize = 8.0F;
+}
+
 void DrawThumbnails(const WindRose& rose) {
     for (int month = 1; month <= 12; month += 2) {
         const double y = 68 + 59 * ((month - 1) / 2);
         DrawThumbnail(rose, month, 46, y);
         DrawThumbnail(rose, month + 1, 106, y);
+        DrawThumbnailCalm(rose, month, 46, y);
+        DrawThumbnailCalm(rose, month + 1, 106, y);
     }
 }
 
@@ -251,6 +291,7 @@ void DrawWindRose(Workspace& workspace, WindRoseState& state, ChartCanvas& panel
                         RoundHalfEven(panel.Height() / 2 + 10)};
     DrawSpeedColourBar(rose);
     DrawMonthBox(rose, workspace.State.SourceCode);
+    DrawCalmShare(rose);
     DrawFrequencyScale(rose);
     PrintFittedTitle(panel, 12, QStringLiteral("Wind Rose for "),
                      QString::fromStdString(workspace.Year.StationTitle), QStringLiteral("  Klimora 1.0"));

@@ -29,7 +29,8 @@ struct WindRoseState {
 Colour WindSpeedColour(const QImage& windLegend, const WindScales& scales, double speed);
 
 // Clears the panel and draws the wind rose of the selector's month, with its
-// scales, the speed colour bar and the twelve monthly thumbnails. Sets
+// scales, the speed colour bar, the calm share and the twelve monthly
+// thumbnails (each with its calm share where it fits). Sets
 // WindMonth from the selector and makes the selector visible.
 void DrawWindRose(Workspace& workspace, WindRoseState& state, ChartCanvas& panel,
                   const PictureResources& pictures);

@@ -38,15 +38,6 @@ struct HourRecord {
     float WindSpeed = 0.0F;
 };
 
-// The fields of the location line that the year takes.
-struct Location {
-    std::string City;
-    float Latitude = 0.0F;
-    float Longitude = 0.0F;
-    float TimeZone = 0.0F;
-    double Elevation = 0.0;
-};
-
 // One line of a message: its parts in order, with the blank at each end
 // that every message line of the application has.
 template <typename... Parts>
@@ -82,7 +73,7 @@ public:
         : lines_(WithoutByteOrderMark(text)), fileName_(fileName) {}
 
     bool Read(ClimateYear& year, const ConstantTables& tables) {
-        Location location;
+        EpwLocation location;
         if (!ReadLocation(location)) return false;
         if (std::fabs(location.Latitude) > 85.0F) return Reject({kLatitudeMessage, ""});
         if (!SkipHeaderLines() || !ReadColumnCount()) return false;
@@ -94,6 +85,27 @@ public:
         year.StationTitle = std::move(location.City);
         year.HasHourlyIrradiance = true;
         return true;
+    }
+
+    // The location line, the first of the text.
+    bool ReadLocation(EpwLocation& location) {
+        std::string_view line;
+        if (!NextHeaderLine(line)) return false;
+        std::array<std::string_view, kLocationFieldCount + 1> fields{};
+        const int count = SplitLocationLine(line, fields);
+        if (count < kLocationFieldCount) {
+            return RejectField(LineName(), " has ", std::to_string(count),
+                               " columns; the location line needs 10, the elevation being the 10th.");
+        }
+        location.City = TitleText(fields[2]);
+        location.State = TitleText(fields[3]);
+        location.CountryCode = TitleText(fields[4]);
+        constexpr double kLongitudeLimit = 180.0;
+        constexpr double kTimeZoneLimit = 14.0;
+        return ReadNumber(fields[7], 7, "latitude", location.Latitude) &&
+               ReadNumber(fields[8], 8, "longitude", location.Longitude, kLongitudeLimit) &&
+               ReadNumber(fields[9], 9, "time zone", location.TimeZone, kTimeZoneLimit) &&
+               ReadNumber(fields[10], 10, "elevation", location.Elevation);
     }
 
     const Rejection& Failure() const { return failure_; }
@@ -162,24 +174,6 @@ private:
         if (!NextLine(line)) return false;
         const std::size_t control = FindControlCharacter(line);
         return control == std::string_view::npos || RejectBinary(line, control);
-    }
-
-    bool ReadLocation(Location& location) {
-        std::string_view line;
-        if (!NextHeaderLine(line)) return false;
-        std::array<std::string_view, kLocationFieldCount + 1> fields{};
-        const int count = SplitLocationLine(line, fields);
-        if (count < kLocationFieldCount) {
-            return RejectField(LineName(), " has ", std::to_string(count),
-                               " columns; the location line needs 10, the elevation being the 10th.");
-        }
-        location.City = TitleText(fields[2]);
-        constexpr double kLongitudeLimit = 180.0;
-        constexpr double kTimeZoneLimit = 14.0;
-        return ReadNumber(fields[7], 7, "latitude", location.Latitude) &&
-               ReadNumber(fields[8], 8, "longitude", location.Longitude, kLongitudeLimit) &&
-               ReadNumber(fields[9], 9, "time zone", location.TimeZone, kTimeZoneLimit) &&
-               ReadNumber(fields[10], 10, "elevation", location.Elevation);
     }
 
     // Reads a field as a number, whole when Number is an integer type and
@@ -310,7 +304,28 @@ void ShowRejection(AppState& state, const Rejection& rejection) {
     }
 }
 
+// The lines of a rejection as one line of text, without the blanks around it.
+std::string OneLine(const Rejection& rejection) {
+    std::string line(TrimBlanks(rejection.First));
+    const std::string_view second = TrimBlanks(rejection.Second);
+    if (!second.empty()) line.append(" ").append(second);
+    return line;
+}
+
 }  // namespace
+
+std::optional<EpwLocation> ReadEpwLocation(std::string_view text, std::string_view fileName,
+                                           std::string& problem) {
+    if (IsUtf16(text)) {
+        problem = OneLine(Utf16Rejection(fileName));
+        return std::nullopt;
+    }
+    EpwParser parser(text, fileName);
+    EpwLocation location;
+    if (parser.ReadLocation(location)) return location;
+    problem = OneLine(parser.Failure());
+    return std::nullopt;
+}
 
 bool ReadEpwText(Workspace& workspace, std::string_view text, std::string_view fileName) {
     // The year is built on a copy so that series the file does not fill

@@ -10,7 +10,6 @@ namespace klimora {
 namespace {
 
 constexpr int kSectorCount = 16;
-constexpr int kHoursInYear = 8760;
 constexpr int kWholeYear = 13;
 
 using SectorHours = std::array<int, kSectorCount>;
@@ -83,25 +82,49 @@ void FinishMonth(ClimateYear& year, int month, int days, const MonthHumiditySums
     year.MonTMean[month] = Divided(year.MonTMean[month], hours);
 }
 
-// Sector 0 takes 348.75..360 and 0..11.25 and every direction above 360;
-// sector k takes 22.5 k - 11.25 .. 22.5 k + 11.25, both ends included.
+// Sector 0 takes 348.75..360 and 0..11.25; sector k takes
+// 22.5 k - 11.25 .. 22.5 k + 11.25, both ends included.
 bool InSector(double direction, int sector) {
     if (sector == 0) return direction >= 348.75 || direction <= 11.25;
     return direction >= 22.5 * sector - 11.25 && direction <= 22.5 * sector + 11.25;
 }
 
-void AddWindHour(ClimateYear& year, int month, float direction, float speed, SectorHours& monthHours,
-                 SectorHours& yearHours) {
+// EPW marks a missing wind speed with 999 and a missing direction with a
+// value outside 0..360.
+constexpr float kMissingWindSpeed = 999.0F;
+bool IsKnownSpeed(float speed) {
+    return speed >= 0.0F && speed < kMissingWindSpeed;
+}
+bool IsKnownDirection(float direction) {
+    return direction >= 0.0F && direction <= 360.0F;
+}
+
+// The hours of a month (or of the year) that count in the wind table: the
+// calm ones and those of each sector; Counted holds every counted hour once.
+struct WindHours {
+    SectorHours Sectors{};
+    int Calm = 0;
+    int Counted = 0;
+};
+
+void AddWindHour(ClimateYear& year, int month, float direction, float speed, WindHours& monthHours,
+                 WindHours& yearHours) {
+    const bool calm = speed == 0.0F;
+    if (!IsKnownSpeed(speed) || (!calm && !IsKnownDirection(direction))) return;
+    for (WindHours* hours : {&monthHours, &yearHours}) {
+        ++hours->Counted;
+        hours->Calm += calm ? 1 : 0;
+    }
+    if (calm) return;
     const auto addIfInSector = [&](int sector) {
         if (!InSector(direction, sector)) return;
-        ++monthHours[sector];
-        ++yearHours[sector];
+        ++monthHours.Sectors[sector];
+        ++yearHours.Sectors[sector];
         year.WindSpeedTab[month][sector] = Added(year.WindSpeedTab[month][sector], speed);
         year.WindSpeedTab[kWholeYear][sector] = Added(year.WindSpeedTab[kWholeYear][sector], speed);
     };
     // Besides sector 0, only the sector whose centre is nearest and its two
-    // neighbours can hold the direction. Truncation rounds a negative
-    // direction up, which matters not: only sector 0 takes one.
+    // neighbours can hold the direction.
     const int nearest = static_cast<int>(direction / 22.5 + 0.5);
     addIfInSector(0);
     for (int sector = std::max(1, nearest - 1); sector <= std::min(kSectorCount - 1, nearest + 1); ++sector) {
@@ -109,15 +132,21 @@ void AddWindHour(ClimateYear& year, int month, float direction, float speed, Sec
     }
 }
 
+float ShareOf(int hours, int counted) {
+    return static_cast<float>(static_cast<double>(hours) / counted * 100.0);
+}
+
 // Turns the speed sums of a month (or of the year) into means and the hour
-// counts into shares of totalHours; sectors without hours keep 0.
-void AverageSectors(ClimateYear& year, int month, const SectorHours& hours, int totalHours) {
+// counts into shares of the counted hours; sectors without hours keep 0, and
+// so does everything when no hour was counted.
+void AverageSectors(ClimateYear& year, int month, const WindHours& hours) {
+    if (hours.Counted == 0) return;
     for (int sector = 0; sector < kSectorCount; ++sector) {
-        if (hours[sector] == 0) continue;
-        year.WindFreqTab[month][sector] =
-            static_cast<float>(static_cast<double>(hours[sector]) / totalHours * 100.0);
-        year.WindSpeedTab[month][sector] = Divided(year.WindSpeedTab[month][sector], hours[sector]);
+        if (hours.Sectors[sector] == 0) continue;
+        year.WindFreqTab[month][sector] = ShareOf(hours.Sectors[sector], hours.Counted);
+        year.WindSpeedTab[month][sector] = Divided(year.WindSpeedTab[month][sector], hours.Sectors[sector]);
     }
+    year.WindCalmTab[month] = ShareOf(hours.Calm, hours.Counted);
 }
 
 }  // namespace
@@ -145,9 +174,10 @@ void DeriveWindTables(ClimateYear& year, const ConstantTables& tables) {
         year.WindSpeedTab[month].fill(0.0F);
         year.WindFreqTab[month].fill(0.0F);
     }
-    SectorHours yearHours{};
+    year.WindCalmTab.fill(0.0F);
+    WindHours yearHours;
     for (int month = 1; month <= 12; ++month) {
-        SectorHours monthHours{};
+        WindHours monthHours;
         const int days = tables.MonthDays[month];
         for (int day = 1; day <= days; ++day) {
             for (int hour = 1; hour <= 24; ++hour) {
@@ -155,9 +185,9 @@ void DeriveWindTables(ClimateYear& year, const ConstantTables& tables) {
                             year.HourWindSpeed[month][day][hour], monthHours, yearHours);
             }
         }
-        AverageSectors(year, month, monthHours, 24 * days);
+        AverageSectors(year, month, monthHours);
     }
-    AverageSectors(year, kWholeYear, yearHours, kHoursInYear);
+    AverageSectors(year, kWholeYear, yearHours);
 }
 
 }  // namespace klimora

@@ -12,8 +12,10 @@ namespace klimora {
 void DeriveDailyAndMonthlyTables(ClimateYear& year, const ConstantTables& tables);
 
 // Derives the monthly and yearly wind tables from the hourly wind direction
-// and speed. An hour on the boundary of two sectors counts in both, and a
-// direction above 348.75 degrees (999 marks a missing one) in sector 0.
+// and speed. An hour with no wind (speed 0) is calm whatever its direction;
+// an hour whose speed or direction is missing (999, or a direction outside
+// 0..360) is left out. Shares are of the counted hours, and mean speeds
+// leave calm hours out. An hour on the boundary of two sectors counts in both.
 void DeriveWindTables(ClimateYear& year, const ConstantTables& tables);
 
 }  // namespace klimora

@@ -51,6 +51,7 @@ void WriteYearWindTable(std::ostream& out, const ClimateYear& year) {
         out << kWholeYear << ',' << sector << ',' << Number(year.WindFreqTab[kWholeYear][sector]) << ','
             << Number(year.WindSpeedTab[kWholeYear][sector]) << '\n';
     }
+    out << kWholeYear << ",calm," << Number(year.WindCalmTab[kWholeYear]) << ",0\n";
 }
 
 }  // namespace

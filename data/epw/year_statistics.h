@@ -11,7 +11,8 @@ namespace klimora {
 // PressurePa), the monthly table (one row per month 1..12 with MonTmaxAbs,
 // MonTminAbs, MonTmaxMean, MonTminMean, MonTMean, MonRHmaxMean,
 // MonRHminMean, MonRHMean) and the yearly wind table (month 13, one row per
-// sector 0..15 with WindFreqTab and WindSpeedTab). Floats are written with
+// sector 0..15 with WindFreqTab and WindSpeedTab, then the row "calm" with
+// the calm share and a speed of 0). Floats are written with
 // the fewest digits that read back to the same value.
 void WriteYearStatistics(std::ostream& out, const ClimateYear& year);
 

@@ -32,6 +32,16 @@ void DecodeWindTable(const StationDatabase& database, const ImageBlock& block, i
     }
 }
 
+// The database keeps no calm share: it is what the stored sector shares
+// leave of 100 % (never below 0, as the rounded shares may add up to more).
+void DeriveCalmShares(const WindTable& frequencies, WindCalmTable& calm) {
+    for (int month = 1; month <= 13; ++month) {
+        double sectors = 0.0;
+        for (const float share : frequencies[month]) sectors += share;
+        calm[month] = static_cast<float>(std::max(0.0, 100.0 - sectors));
+    }
+}
+
 void DecodeTemperatures(const StationDatabase& database, const ImageBlock& block, int station,
                         const std::array<float, 5>& bandBase, DailyFloatSeries& days) {
     for (int k = 0; k < kTemperaturePixels; ++k) {
@@ -71,6 +81,7 @@ bool DecodeStation(const StationDatabase& database, const ConstantTables& tables
     DecodeHeader(database.Catalogue, station, year);
     DecodeWindTable(database, kWindSpeedBlock, station, 5.0, year.StnWindSpeed);
     DecodeWindTable(database, kWindFreqBlock, station, 1.0, year.StnWindFreq);
+    DeriveCalmShares(year.StnWindFreq, year.StnWindCalm);
     DecodeTemperatures(database, kTminBlock, station, tables.TminBandBase, year.DayTmin);
     DecodeTemperatures(database, kTmaxBlock, station, tables.TmaxBandBase, year.DayTmax);
     DecodeHumidities(database, kRHminBlock, station, year.DayRHmin);

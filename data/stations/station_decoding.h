@@ -11,7 +11,8 @@ namespace klimora {
 // Decodes database station `station` into the year: the header (elevation
 // with both pressures, latitude, longitude; no hourly irradiance), the daily
 // temperature and humidity extremes of all 365 days and the station wind
-// tables StnWindSpeed and StnWindFreq.
+// tables StnWindSpeed and StnWindFreq with the calm shares StnWindCalm
+// (what the sector shares leave of 100 %).
 // Returns false and leaves the year untouched when the database is not
 // available, its data images are still pending or the index is not one of
 // its stations. The values are decoded as they are: StationFault tells

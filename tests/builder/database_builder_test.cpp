@@ -103,46 +103,65 @@ TEST(DatabaseBuilder, GroupsNamesAndOrdersStationsAndReportsWhatItLeavesOut) {
         {"polar.epw", "Alert,NU,CAN,T,10,88.5,-62.3,-5.0,30.0"},
         {"dza.epw", "Algiers,-,DZA,T,11,36.7,3.2,1.0,25.0"},
         {"below-sea.epw", "Sodom,-,ISR,T,12,31.0,35.4,2.0,-390.0"},
+        // A quoted city holding a comma is one field, as the reader takes it.
+        {"aus-quoted.epw", "\"Sydney, Kingsford Smith\",NSW,AUS,T,13,-33.95,151.18,10.0,6.0"},
     };
     auto files = WriteFixture(dir, places);
+    // Sources that cannot be read: a damaged archive and a file that is gone.
+    std::ofstream(dir / "damaged.epw.xz", std::ios::binary) << "\xFD"
+                                                               "7zXZ not really";
+    files.push_back(dir / "damaged.epw.xz");
+    files.push_back(dir / "vanished.epw");
     DatabaseBuildReport report;
     std::string error;
-    ASSERT_TRUE(BuildStationDatabase(files, Folder(dir / "db"), report, error)) << error;
+    ASSERT_TRUE(BuildStationDatabase(files, Folder(dir / "db"), report, error, 1)) << error;
 
     auto database = std::make_unique<StationDatabase>();
     LoadStationDatabase(*database, Folder(dir / "db"));
     ASSERT_TRUE(database->Available) << database->LoadError;
     const StationCatalogue& catalogue = database->Catalogue;
-    const std::vector<std::string> expected = {"Algiers",   "Vladivostok",         "Alpha Town - AK",
-                                               "Kake - AK", "Kake - AK",           "Zeta Field - NY",
-                                               "Sodom",     "Bucuresti - Baneasa", "Moskva"};
+    const std::vector<std::string> expected = {"Algiers",
+                                               "Vladivostok",
+                                               "Alpha Town - AK",
+                                               "Kake - AK",
+                                               "Kake - AK",
+                                               "Zeta Field - NY",
+                                               "Sydney, Kingsford Smith - NSW",
+                                               "Sodom",
+                                               "Bucuresti - Baneasa",
+                                               "Moskva"};
     ASSERT_EQ(StationCount(catalogue), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(catalogue.StationName[i + 1], expected[i]) << i;
-    const int groups[] = {101, 215, 403, 403, 403, 403, 716, 723, 724};
+    const int groups[] = {101, 215, 403, 403, 403, 403, 601, 716, 723, 724};
     for (std::size_t i = 0; i < std::size(groups); ++i)
         EXPECT_EQ(catalogue.StationGroup[i + 1], groups[i]) << i;
     EXPECT_EQ(CountryStations(catalogue, 4, 3).First, 3);
     EXPECT_EQ(CountryStations(catalogue, 4, 3).Last, 6);
     EXPECT_NEAR(catalogue.StationLat[4], 56.97F, 1e-4);  // the two Kakes keep file order by name
-    EXPECT_EQ(catalogue.StationElev[7], 0);              // below sea level is stored as 0
+    EXPECT_EQ(catalogue.StationElev[8], 0);              // below sea level is stored as 0
     EXPECT_NEAR(catalogue.StationLon[2], 131.9F, 1e-3);
+    EXPECT_NEAR(catalogue.StationLat[7], -33.95F, 1e-4);
     EXPECT_EQ(report.StationsPerRegion[4], 4);
+    EXPECT_EQ(report.StationsPerRegion[6], 1);
     EXPECT_EQ(report.StationsPerRegion[7], 3);
     ASSERT_EQ(report.StationLines.size(), expected.size());
     EXPECT_NE(report.StationLines[3].find("Kake - AK"), std::string::npos);
 
     std::map<std::string, std::string> skipped;
     for (const SkippedFile& file : report.Skipped) skipped[file.File] = file.Reason;
-    ASSERT_EQ(skipped.size(), 3U);
+    ASSERT_EQ(skipped.size(), 5U);
+    EXPECT_FALSE(skipped["damaged.epw.xz"].empty());
+    EXPECT_FALSE(skipped["vanished.epw"].empty());
     EXPECT_EQ(skipped["mmr.epw"], "country MMR is not in the catalogue");
-    EXPECT_EQ(skipped["broken.epw"], "the LOCATION line is malformed");
+    EXPECT_NE(skipped["broken.epw"].find("column 7 (latitude)"), std::string::npos) << skipped["broken.epw"];
     EXPECT_NE(skipped["polar.epw"].find("85"), std::string::npos) << skipped["polar.epw"];
 
-    // The same files in another order give the same bytes.
+    // The same files in another order, read on three threads, give the same bytes.
     std::reverse(files.begin(), files.end());
     DatabaseBuildReport again;
-    ASSERT_TRUE(BuildStationDatabase(files, Folder(dir / "again"), again, error)) << error;
+    ASSERT_TRUE(BuildStationDatabase(files, Folder(dir / "again"), again, error, 3)) << error;
+    EXPECT_EQ(again.StationLines, report.StationLines);
     for (const QString& name : {StationImageFileName(0), StationImageFileName(1), StationImageFileName(2),
                                 StationImageFileName(3), kStationNamesFileName}) {
         EXPECT_EQ(FileBytes(Folder(dir / "db") + "/" + name), FileBytes(Folder(dir / "again") + "/" + name))

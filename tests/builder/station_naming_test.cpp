@@ -32,6 +32,29 @@ TEST(StationNaming, CityFieldsAreTidiedForDisplay) {
         {" _Trailing. ", "-", "ITA", "Trailing"},
         {"Zürich", "ZH", "CHE", "Zürich"},
         {"ZÜRICH_KLOTEN", "ZH", "CHE", "ZÜrich Kloten"},
+        // City fields of the database sources: codes and words without a
+        // vowel read in capitals, every other word keeps its spelling.
+        {"Abilene Dyess Afb", "TX", "USA", "Abilene Dyess AFB - TX"},
+        {"Aitkin Ndb Awos", "MN", "USA", "Aitkin NDB AWOS - MN"},
+        {"Cotulla Faa Ap", "TX", "USA", "Cotulla FAA AP - TX"},
+        {"Laconia Muni  Awos", "NH", "USA", "Laconia Muni AWOS - NH"},
+        {"Glenwood  Asos", "MN", "USA", "Glenwood ASOS - MN"},
+        {"Oceana Nas", "VA", "USA", "Oceana NAS - VA"},
+        {"Camp Pendleton Mcas", "CA", "USA", "Camp Pendleton MCAS - CA"},
+        {"Richmond RAAF", "NSW", "AUS", "Richmond RAAF - NSW"},
+        {"Hunter Aaf", "GA", "USA", "Hunter AAF - GA"},
+        {"Otis Angb", "MA", "USA", "Otis ANGB - MA"},
+        {"Fayetteville Rgnl G", "NC", "USA", "Fayetteville RGNL G - NC"},
+        {"Baltimore Blt Washngtn IntL", "MD", "USA", "Baltimore BLT Washngtn IntL - MD"},
+        {"Minneapolis St Paul IntL Arp", "MN", "USA", "Minneapolis St Paul IntL Arp - MN"},
+        {"St Louis Lambert IntL Arpt", "MO", "USA", "St Louis Lambert IntL Arpt - MO"},
+        {"Mc Gregor  Awos", "TX", "USA", "Mc Gregor AWOS - TX"},
+        {"Mt Lofty", "SA", "AUS", "Mt Lofty - SA"},
+        {"Milwaukee Mitchell Intl Ap", "WI", "USA", "Milwaukee Mitchell Intl AP - WI"},
+        {"Dhaka-Shahjalal.Intl.AP", "DH", "BGD", "Dhaka-Shahjalal Intl AP"},
+        {"Gorzow Wlkp", "-", "POL", "Gorzow WLKP"},
+        {"Nowra RAN Air Station", "NSW", "AUS", "Nowra RAN Air Station - NSW"},
+        {"Houston William P Hobby Ap", "TX", "USA", "Houston William P Hobby AP - TX"},
     };
     for (const Case& c : cases) EXPECT_EQ(StationDisplayName(c.city, c.state, c.country), c.name) << c.city;
 }

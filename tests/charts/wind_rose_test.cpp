@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "charts/canvas/number_format.h"
 #include "charts/wind/wind_rose.h"
 #include "core/angles.h"
 #include "tests/charts/chart_test_support.h"
@@ -220,6 +221,71 @@ TEST_F(WindRoseDrawn, CalmYearDrawsWithTheSmallestScalesAndNoSpeedLabels) {
     EXPECT_FALSE(panel_.FontBold);
     EXPECT_EQ(panel_.DrawWidth, 1);
     EXPECT_EQ(panel_.DrawStyle, PenStyle::Solid);
+}
+
+// A region of the panel holds exactly the text drawn alone on a blank
+// canvas: the text is there and nothing else overlaps it.
+bool TextAloneIn(const ChartCanvas& panel, float left, float top, const QString& text,
+                 float fontSize = 8.0F) {
+    ChartCanvas expected;
+    expected.FontSize = fontSize;
+    expected.CurrentX = left;
+    expected.CurrentY = top;
+    expected.PrintText(text);
+    const int right = static_cast<int>(left + expected.TextWidth(text));
+    const int bottom = static_cast<int>(top + expected.TextHeight(text)) - 1;
+    return test::SameRegion(expected, panel, static_cast<int>(left), static_cast<int>(top), right, bottom);
+}
+
+// Every sector of every month at the largest share and a labelled speed,
+// so that the rose and the thumbnails are as full as they get.
+void FillWindTables(ClimateYear& year) {
+    for (int month = 1; month <= 13; ++month) {
+        year.WindFreqTab[month].fill(6.0F);
+        year.WindSpeedTab[month].fill(3.0F);
+    }
+}
+
+TEST_F(WindRoseDrawn, CalmShareOfTheMonthShownStandsClearAboveTheSource) {
+    FillWindTables(workspace_->Year);
+    workspace_->Year.WindCalmTab[13] = 32.6F;
+    workspace_->Year.WindCalmTab[3] = 4.04F;
+    const float sourceTop = 388 - panel_.TextHeight("Source: 0") / 2;
+    for (const auto& [month, text] :
+         std::vector<std::pair<int, QString>>{{13, "Calm 32.6 %"}, {3, "Calm 4.0 %"}}) {
+        Draw(month);
+        EXPECT_TRUE(TextAloneIn(panel_, 460, sourceTop - 16, text)) << text.toStdString();
+    }
+}
+
+TEST_F(WindRoseDrawn, ThumbnailsShowTheirCalmShareInSmallTypeWhereItFits) {
+    FillWindTables(workspace_->Year);
+    for (int month = 1; month <= 12; ++month) workspace_->Year.WindCalmTab[month] = 7.4F * month;
+    workspace_->Year.WindCalmTab[6] = 100.0F;  // "100%" is wider than the room between two thumbnails
+    Draw();
+    ChartCanvas small;
+    small.FontSize = 6.0F;
+    const float h = small.TextHeight("0");
+    // The circle (radius 24) and its diagonal spokes (28) reach this far
+    // sideways in the text's rows.
+    const float clearance =
+        std::max(std::sqrt(24.0F * 24.0F - (24.0F - h) * (24.0F - h)), 28.0F / std::sqrt(2.0F)) + 1;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text = FormatFixed(workspace_->Year.WindCalmTab[month], 0) + "%";
+        const float x = month % 2 == 1 ? 46.0F : 106.0F;
+        const float top = 68.0F + 59.0F * static_cast<float>((month - 1) / 2) + 24.0F - h;
+        const float left = x - clearance - small.TextWidth(text);
+        if (month == 6) {
+            // Nothing is printed between the two thumbnails of that row.
+            EXPECT_EQ(
+                test::InkIn(panel_, 46 + 21, static_cast<int>(top), 106 - 21, static_cast<int>(top + h) - 1),
+                0);
+            continue;
+        }
+        EXPECT_TRUE(TextAloneIn(panel_, left, top, text, 6.0F))
+            << "month " << month << " " << text.toStdString();
+    }
+    EXPECT_EQ(panel_.FontSize, 8.0F);
 }
 
 TEST_F(WindRoseDrawn, TitleShowsAShortNameWholeAndCutsALongOneWithAnEllipsis) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <numeric>
 
 #include "data/epw/weather_text.h"
 #include "data/startup.h"
@@ -182,7 +183,9 @@ TEST(EpwReader, DerivesDailyMonthlyAndAnnualTables) {
 }
 
 // January: every hour from 33.75 degrees, on the boundary of sectors 1 and
-// 2, at 2 m/s. February: direction 999 (missing) at 3 m/s. March: the
+// 2, at 2 m/s. February, a week each: direction 999 (missing) at 3 m/s,
+// 90 degrees with speed 999 (missing), calm air (0 m/s from 0 degrees), and
+// 5 m/s from 180 degrees; the rest of the month is missing. March: the
 // morning from 180 degrees at hour m/s, the afternoon from 90 degrees at
 // 4 m/s. April: the first hour from 348.75 degrees at 10 m/s, the rest from
 // 270 degrees at 1 m/s like every later month.
@@ -191,7 +194,13 @@ HourValues WindHour(int month, int day, int hour) {
     v.WindDirection = 270.0;
     v.WindSpeed = 1.0;
     if (month == 1) v = {.WindDirection = 33.75, .WindSpeed = 2.0};
-    if (month == 2) v = {.WindDirection = 999.0, .WindSpeed = 3.0};
+    if (month == 2) {
+        const HourValues week[] = {{.WindDirection = 999.0, .WindSpeed = 3.0},
+                                   {.WindDirection = 90.0, .WindSpeed = 999.0},
+                                   {.WindDirection = 0.0, .WindSpeed = 0.0},
+                                   {.WindDirection = 180.0, .WindSpeed = 5.0}};
+        v = week[(day - 1) / 7];
+    }
     if (month == 3)
         v = hour <= 12 ? HourValues{.WindDirection = 180.0, .WindSpeed = static_cast<double>(hour)}
                        : HourValues{.WindDirection = 90.0, .WindSpeed = 4.0};
@@ -223,13 +232,15 @@ TEST(EpwReader, DerivesWindTables) {
     };
     const double aprilHours = 24.0 * 30;
     const double laterHours = 8760.0 - (31 + 28 + 31) * 24 - 1;
+    const double counted = 8760.0 - 14 * 24;  // two weeks of February are missing
     const Expected expected[] = {
         {1, 1, 100.0, 2.0},
         {1, 2, 100.0, 2.0},
         {1, 0, 0.0, 0.0},
         {1, 5, 0.0, 0.0},
-        {2, 0, 100.0, 3.0},
-        {2, 15, 0.0, 0.0},
+        {2, 0, 0.0, 0.0},  // calm air is no north wind, a missing direction neither
+        {2, 4, 0.0, 0.0},  // nor is a missing speed an east wind
+        {2, 8, 50.0, 5.0},
         {3, 8, 50.0, 6.5},
         {3, 4, 50.0, 4.0},
         {3, 0, 0.0, 0.0},
@@ -237,19 +248,47 @@ TEST(EpwReader, DerivesWindTables) {
         {4, 15, 100.0 / aprilHours, 10.0},
         {4, 12, 100.0 * (aprilHours - 1) / aprilHours, 1.0},
         {5, 12, 100.0, 1.0},
-        {13, 1, 100.0 * 744 / 8760, 2.0},
-        {13, 2, 100.0 * 744 / 8760, 2.0},
-        {13, 0, 100.0 * (672 + 1) / 8760, (672 * 3.0 + 10.0) / 673},
-        {13, 15, 100.0 / 8760, 10.0},
-        {13, 8, 100.0 * 372 / 8760, 6.5},
-        {13, 4, 100.0 * 372 / 8760, 4.0},
-        {13, 12, 100.0 * laterHours / 8760, 1.0},
+        {13, 1, 100.0 * 744 / counted, 2.0},
+        {13, 2, 100.0 * 744 / counted, 2.0},
+        {13, 0, 100.0 / counted, 10.0},
+        {13, 15, 100.0 / counted, 10.0},
+        {13, 8, 100.0 * (372 + 168) / counted, (372 * 6.5 + 168 * 5.0) / 540},
+        {13, 4, 100.0 * 372 / counted, 4.0},
+        {13, 12, 100.0 * laterHours / counted, 1.0},
         {13, 3, 0.0, 0.0},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(testing::Message() << "month " << e.month << " sector " << e.sector);
         EXPECT_NEAR(year.WindFreqTab[e.month][e.sector], e.frequency, 1e-4);
         EXPECT_NEAR(year.WindSpeedTab[e.month][e.sector], e.speed, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(year.WindCalmTab[1], 0.0F);
+    EXPECT_FLOAT_EQ(year.WindCalmTab[2], 50.0F);
+    EXPECT_NEAR(year.WindCalmTab[13], 100.0 * 168 / counted, 1e-4);
+    // Without boundary hours the sectors and the calm make 100 %.
+    for (const int month : {2, 3, 5}) {
+        const auto& shares = year.WindFreqTab[month];
+        EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0) + year.WindCalmTab[month], 100.0, 1e-4)
+            << month;
+    }
+}
+
+// A month without a single known hour keeps every share at 0, calm included.
+TEST(EpwReader, MonthWithoutWindDataHasNoShares) {
+    auto workspace = StartedWorkspace();
+    EpwFixture fixture;
+    fixture.Hour = [](int month, int, int) {
+        return month == 6 ? HourValues{.WindDirection = 999.0, .WindSpeed = 999.0}
+                          : HourValues{.WindDirection = 45.0, .WindSpeed = 0.0};
+    };
+    ASSERT_TRUE(ReadEpwText(*workspace, fixture.Text(), "june-missing.epw"));
+    const ClimateYear& year = workspace->Year;
+    EXPECT_FLOAT_EQ(year.WindCalmTab[6], 0.0F);
+    EXPECT_FLOAT_EQ(year.WindCalmTab[5], 100.0F);
+    EXPECT_FLOAT_EQ(year.WindCalmTab[13], 100.0F);
+    for (int sector = 0; sector < 16; ++sector) {
+        EXPECT_FLOAT_EQ(year.WindFreqTab[6][sector], 0.0F);
+        EXPECT_FLOAT_EQ(year.WindFreqTab[13][sector], 0.0F);
     }
 }
 
@@ -320,7 +359,10 @@ std::vector<Rejected> RejectedTexts() {
          [] { return WithField(1, 8, "181"); },
          {"Line 1, column 8 (longitude)", "between -180 and 180"},
          true},
-        {"time zone not a number", [] { return WithField(1, 9, "GMT+1"); }, {"Line 1, column 9 (time zone)"}, true},
+        {"time zone not a number",
+         [] { return WithField(1, 9, "GMT+1"); },
+         {"Line 1, column 9 (time zone)"},
+         true},
         {"location line too short",
          [] { return WithLine(1, [](std::string& line) { line.resize(line.rfind(',')); }); },
          {"Line 1 has 9 columns"},

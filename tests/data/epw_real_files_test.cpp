@@ -61,8 +61,8 @@ void ExpectPlausibleTables(const ClimateYear& year) {
     }
     const auto& yearWind = year.WindFreqTab[13];
     // Real directions are whole degrees, never on a sector boundary, so
-    // every hour counts once.
-    EXPECT_NEAR(std::accumulate(yearWind.begin(), yearWind.end(), 0.0), 100.0, 1e-3);
+    // every counted hour is in one sector or calm.
+    EXPECT_NEAR(std::accumulate(yearWind.begin(), yearWind.end(), 0.0) + year.WindCalmTab[13], 100.0, 1e-3);
     for (const float speed : year.WindSpeedTab[13]) {
         EXPECT_GE(speed, 0.0F);
         EXPECT_LT(speed, 40.0F);

@@ -181,6 +181,10 @@ TEST(StationDecoding, SecondHalfStationsReadTheirOwnRowsAndLastPixelsFillOnlyRea
     EXPECT_FLOAT_EQ(year.StnWindFreq[1][1], 7.0F);
     EXPECT_FLOAT_EQ(year.StnWindFreq[2][1], 8.0F);
     EXPECT_FLOAT_EQ(year.StnWindFreq[3][1], 9.0F);
+    // The calm share is what the stored sector shares leave of 100 %.
+    EXPECT_FLOAT_EQ(year.StnWindCalm[1], 93.0F);
+    EXPECT_FLOAT_EQ(year.StnWindCalm[3], 91.0F);
+    EXPECT_FLOAT_EQ(year.StnWindCalm[13], 100.0F);
     EXPECT_NEAR(year.DayTmin[1], -15.3F, 1e-4);
     EXPECT_NEAR(year.DayTmin[2], -23.1F, 1e-4);
     EXPECT_NEAR(year.DayTmin[365], -6.8F + 10.0F, 1e-4);

@@ -72,6 +72,13 @@ TEST(YearStatistics, TablesReadBackToTheYearsValues) {
         EXPECT_EQ(std::stof(c[2]), year.WindFreqTab[13][sector]);
         EXPECT_EQ(std::stof(c[3]), year.WindSpeedTab[13][sector]);
     }
+    ASSERT_TRUE(std::getline(out, row));
+    const std::vector<std::string> calm = test::SplitAtCommas(row);
+    ASSERT_EQ(calm.size(), 4U) << row;
+    EXPECT_EQ(calm[0], "13");
+    EXPECT_EQ(calm[1], "calm");
+    EXPECT_EQ(std::stof(calm[2]), year.WindCalmTab[13]);
+    EXPECT_EQ(calm[3], "0");
     EXPECT_FALSE(std::getline(out, row));
 }
 

@@ -33,6 +33,7 @@ TEST(StationLoader, LoadsAStationWithItsStoredPercentagesAndWindTables) {
         EXPECT_EQ(year.StationTitle, StationTitleOf(workspace->Database.Catalogue, station));
         EXPECT_EQ(year.WindSpeedTab, year.StnWindSpeed);
         EXPECT_EQ(year.WindFreqTab, year.StnWindFreq);
+        EXPECT_EQ(year.WindCalmTab, year.StnWindCalm);
         EXPECT_EQ(charts->Bioclimatic.StrategyPercent, StoredStrategyPercent(workspace->Database, station));
         EXPECT_EQ(workspace->State.TypDayMode, "Semanal");
         EXPECT_GT(year.HourDBT[7][15][14], year.HourDBT[7][15][3] - 1e-3F);

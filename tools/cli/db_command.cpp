@@ -19,16 +19,19 @@ constexpr std::string_view kDbUsage =
     "usage: klimora-cli db build --out DIR FILE.epw[.xz]...\n"
     "       klimora-cli db list\n";
 
+// The stations in catalogue order, each source left out on a line of its
+// own with the reason, the stations per region, then one summary line.
 void PrintBuildSummary(const DatabaseBuildReport& report, std::ostream& out) {
     for (const std::string& line : report.StationLines) out << line << "\n";
-    out << "\nStations: " << report.StationLines.size() << "\n";
-    for (int r = 1; r <= kRegionCount; ++r) {
-        out << "  " << Regions()[r - 1].Name << ": " << report.StationsPerRegion[r] << "\n";
-    }
-    out << "Files skipped: " << report.Skipped.size() << "\n";
+    out << "\n";
     for (const SkippedFile& skipped : report.Skipped)
-        out << "  " << skipped.File << ": " << skipped.Reason << "\n";
+        out << "Left out " << skipped.File << ": " << skipped.Reason << "\n";
+    for (int r = 1; r <= kRegionCount; ++r) {
+        out << Regions()[r - 1].Name << ": " << report.StationsPerRegion[r] << " stations\n";
+    }
     out << "Values clipped to fit their pixels: " << report.ClippedValues << "\n";
+    out << "Stations built: " << report.StationLines.size() << ", sources left out: " << report.Skipped.size()
+        << "\n";
 }
 
 int RunBuild(std::span<const std::string> arguments) {
