@@ -52,14 +52,22 @@ void StationPicker::ShowRegion(int region) {
     const StationCatalogue& catalogue = workspace_.Database.Catalogue;
     state.RegionNo = static_cast<std::int16_t>(region);
     regionBox_->setText(QString::fromStdString(catalogue.RegionName[region]));
+    chosenCountry_ = -1;
     countries_->clear();
     stations_->clear();
     countries_->addItems(CountryItems(catalogue, region));
+    // A country without stations is shown but cannot be chosen.
+    for (int country = 1; country <= catalogue.RegionCountries[region]; ++country) {
+        if (!CountryStations(catalogue, region, country).Empty()) continue;
+        QListWidgetItem* item = countries_->item(country - 1);
+        item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
 }
 
 void StationPicker::ChooseCountry(int position) {
     AppState& state = workspace_.State;
     state.CountryNo = static_cast<std::int16_t>(position + 1);
+    chosenCountry_ = position;
     countries_->setCurrentRow(position);
     stations_->clear();
     stations_->addItems(StationItems(workspace_.Database.Catalogue, state.RegionNo, state.CountryNo));

@@ -24,8 +24,10 @@ public:
     // Shows the stations of the country at a list position, as a click does.
     void ChooseCountry(int position);
 
-    // The chosen list positions, or -1 when nothing is chosen.
-    int CountryPosition() const { return countries_->currentRow(); }
+    // The chosen list positions, or -1 when nothing is chosen. A country
+    // without stations can only be chosen through ChooseCountry; it has no
+    // current row in the list then, so the picker keeps the choice itself.
+    int CountryPosition() const { return chosenCountry_; }
     int StationPosition() const { return stations_->currentRow(); }
 
     QScrollBar* RegionBar() const { return regionBar_; }
@@ -49,6 +51,7 @@ private:
     QListWidget* countries_ = nullptr;
     QListWidget* stations_ = nullptr;
     StationTypingSearch search_;
+    int chosenCountry_ = -1;
 };
 
 }  // namespace klimora

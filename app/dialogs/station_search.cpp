@@ -14,7 +14,8 @@ QStringList CountryItems(const StationCatalogue& catalogue, int region) {
     QStringList items;
     for (int country = 1; country <= catalogue.RegionCountries[region]; ++country) {
         items << QString::fromStdString(catalogue.CountryCode[region][country] + ") " +
-                                        catalogue.CountryName[region][country]);
+                                        catalogue.CountryName[region][country]) +
+                     QStringLiteral(" (%1)").arg(CountryStations(catalogue, region, country).Count());
     }
     return items;
 }

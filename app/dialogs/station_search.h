@@ -7,7 +7,8 @@
 
 namespace klimora {
 
-// The items of the station picker's lists.
+// The items of the station picker's lists: a country reads "DZA) Algeria (3)",
+// with its number of stations; a station is its name after a space.
 QStringList CountryItems(const StationCatalogue& catalogue, int region);
 QStringList StationItems(const StationCatalogue& catalogue, int region, int country);
 

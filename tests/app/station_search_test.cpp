@@ -31,7 +31,8 @@ StationCatalogue SmallCatalogue() {
 
 TEST(StationPickerItemsTest, CountriesShowCodeAndNameStationsALeadingSpace) {
     const StationCatalogue catalogue = SmallCatalogue();
-    EXPECT_EQ(CountryItems(catalogue, 1), QStringList({"DZA) Algeria", "EGY) Egypt", "ETH) Ethiopia"}));
+    EXPECT_EQ(CountryItems(catalogue, 1),
+              QStringList({"DZA) Algeria (5)", "EGY) Egypt (1)", "ETH) Ethiopia (0)"}));
     EXPECT_EQ(StationItems(catalogue, 1, 1),
               QStringList({" Algiers", " Annaba", " Batna", " Constantine", " Tamanrasset"}));
     EXPECT_EQ(StationItems(catalogue, 1, 2), QStringList({" Tanta"}));

@@ -312,8 +312,36 @@ TEST_F(StationPickerTest, RegionBarRefillsTheCountriesAndEmptiesTheStations) {
     EXPECT_EQ(Space().State.RegionNo, 2);
     EXPECT_EQ(picker->RegionBox()->text(), QString::fromStdString(Catalogue().RegionName[2]));
     EXPECT_EQ(picker->StationList()->count(), 0);
-    EXPECT_EQ(picker->CountryList()->item(0)->text(),
-              QString::fromStdString(Catalogue().CountryCode[2][1] + ") " + Catalogue().CountryName[2][1]));
+    EXPECT_TRUE(picker->CountryList()->item(0)->text().startsWith(
+        QString::fromStdString(Catalogue().CountryCode[2][1] + ") " + Catalogue().CountryName[2][1] + " (")));
+}
+
+// Every country shows how many stations it has; one without stations is
+// disabled, and if it is chosen all the same, OK asks for a station.
+TEST_F(StationPickerTest, CountriesShowTheirStationCountAndEmptyOnesAreDisabled) {
+    Window().OpenStationPicker();
+    StationPicker* picker = Window().Picker();
+    int emptyCountry = 0;
+    for (int country = 1; country <= Catalogue().RegionCountries[1]; ++country) {
+        const int count = CountryStations(Catalogue(), 1, country).Count();
+        const QListWidgetItem* item = picker->CountryList()->item(country - 1);
+        EXPECT_TRUE(item->text().endsWith(QStringLiteral(" (%1)").arg(count))) << item->text().toStdString();
+        EXPECT_EQ(item->flags().testFlag(Qt::ItemIsEnabled), count > 0) << item->text().toStdString();
+        if (count == 0 && emptyCountry == 0) emptyCountry = country;
+    }
+    ASSERT_GT(emptyCountry, 0) << "region 1 has a country without stations";
+    // A click on the disabled item chooses nothing.
+    QListWidget* countries = picker->CountryList();
+    const QPoint place = countries->visualItemRect(countries->item(emptyCountry - 1)).center();
+    QTest::mouseClick(countries->viewport(), Qt::LeftButton, {}, place);
+    EXPECT_NE(picker->CountryPosition(), emptyCountry - 1);
+    // Reached all the same, it lists no station and OK asks for one.
+    picker->ChooseCountry(emptyCountry - 1);
+    EXPECT_EQ(picker->StationList()->count(), 0);
+    Click(picker->ApplyButton());
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Text, " Select the Station");
+    EXPECT_FALSE(picker->isHidden());
 }
 
 TEST_F(StationPickerTest, TypingAndEnterLoadTheStationIntoEveryPanel) {
