@@ -1,6 +1,7 @@
 #include "data/stations/station_decoding.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_layout.h"
@@ -72,7 +73,10 @@ bool IsStationOf(const StationDatabase& database, int station) {
 
 float BandTemperature(const std::array<float, 5>& bandBase, int band, int tenths) {
     const int valid = std::clamp(band, 1, kTemperatureBands);
-    return static_cast<float>(tenths / 10.0 + bandBase[valid]);
+    // Summed in whole tenths, so that the float nearest the decimal value
+    // comes out (0.3, not 0.29999846 from the float base -48.4).
+    const long baseTenths = std::lround(bandBase[valid] * 10.0);
+    return static_cast<float>(static_cast<double>(tenths + baseTenths) / 10.0);
 }
 
 bool DecodeStation(const StationDatabase& database, const ConstantTables& tables, int station,

@@ -31,7 +31,8 @@ std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabas
 float StoredAnnualMeanTemperature(const StationDatabase& database, const ConstantTables& tables, int station);
 
 // Temperature of one half of a decimal-packed pixel: tenths above the base
-// of band 1..4 (a band outside 1..4 is taken as the nearest valid one).
+// of band 1..4 (a band outside 1..4 is taken as the nearest valid one), as
+// the float nearest its decimal value.
 float BandTemperature(const std::array<float, 5>& bandBase, int band, int tenths);
 
 }  // namespace klimora

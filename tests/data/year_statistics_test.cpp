@@ -7,6 +7,7 @@
 
 #include "data/epw/epw_reader.h"
 #include "data/startup.h"
+#include "data/stations/station_decoding.h"
 #include "tests/data/epw_fixture.h"
 
 namespace klimora {
@@ -80,6 +81,27 @@ TEST(YearStatistics, TablesReadBackToTheYearsValues) {
     EXPECT_EQ(std::stof(calm[2]), year.WindCalmTab[13]);
     EXPECT_EQ(calm[3], "0");
     EXPECT_FALSE(std::getline(out, row));
+}
+
+// Numbers are written in the shortest form that reads back to the same
+// float; a database temperature is the float nearest its tenths, so it
+// reads as written in the database.
+TEST(YearStatistics, NumbersAreWrittenInTheirShortestForm) {
+    ClimateYear year;
+    year.MonTmaxAbs[1] = 11.18F;
+    const std::array<float, 5> bandBase{0.0F, -48.4F, -27.6F, -6.8F, 14.0F};
+    year.MonTminAbs[1] = BandTemperature(bandBase, 1, 487);  // -48.4 + 48.7
+    year.MonTmaxMean[1] = BandTemperature(bandBase, 4, 2);   // 14.0 + 0.2
+    std::stringstream out;
+    WriteYearStatistics(out, year);
+    std::string row;
+    while (std::getline(out, row) && !row.starts_with("1,")) {
+    }
+    const std::vector<std::string> c = test::SplitAtCommas(row);
+    ASSERT_GE(c.size(), 4U) << row;
+    EXPECT_EQ(c[1], "11.18");
+    EXPECT_EQ(c[2], "0.3");
+    EXPECT_EQ(c[3], "14.2");
 }
 
 }  // namespace
