@@ -17,7 +17,7 @@ QLabel* BoldCaption(const QString& text, QRect geometry, QWidget* parent) {
 }  // namespace
 
 StationPicker::StationPicker(Workspace& workspace, QWidget* parent)
-    : OptionPanel("EPW Database", {456, 225}, parent, "OK"), workspace_(workspace) {
+    : OptionPanel("EPW Database", {536, 225}, parent, "OK"), workspace_(workspace) {
     BuildControls();
     connect(ApplyButton(), &QPushButton::clicked, this, &StationPicker::LoadRequested);
     connect(CancelButton(), &QPushButton::clicked, this, &QWidget::hide);
@@ -38,13 +38,14 @@ void StationPicker::BuildControls() {
     regionBar_ = new QScrollBar(Qt::Horizontal, this);
     regionBar_->setRange(1, kRegionCount);
     regionBar_->setPageStep(1);
-    regionBar_->setGeometry(262, top + 2, 186, 16);
+    regionBar_->setGeometry(262, top + 2, 266, 16);
     BoldCaption(" Country:", {8, top + 24, 150, 16}, this);
     countries_ = new QListWidget(this);
-    countries_->setGeometry(8, top + 40, 180, 114);
-    BoldCaption(" Station:", {196, top + 24, 150, 16}, this);
+    // Wide enough for the longest country with its station count.
+    countries_->setGeometry(8, top + 40, 240, 114);
+    BoldCaption(" Station:", {256, top + 24, 150, 16}, this);
     stations_ = new QListWidget(this);
-    stations_->setGeometry(196, top + 40, 252, 114);
+    stations_->setGeometry(256, top + 40, 272, 114);
 }
 
 void StationPicker::ShowRegion(int region) {
