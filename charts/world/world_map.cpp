@@ -79,21 +79,32 @@ void DrawDot(ChartCanvas& panel, float x, float y, Colour colour) {
     panel.DrawWidth = 1;
 }
 
-Colour DotColour(const Workspace& workspace, StationColouring colouring, int station) {
+// The colour of every station's dot, at the station's index.
+std::vector<Colour> DotColours(const Workspace& workspace, StationColouring colouring) {
+    const int count = StationCount(workspace.Database.Catalogue);
+    std::vector<Colour> colours(static_cast<std::size_t>(count) + 1, kWhite);
     if (colouring == StationColouring::AnnualMeanTemperature) {
-        return TemperatureBandColour(
-            TemperatureBand(StoredAnnualMeanTemperature(workspace.Database, workspace.Tables, station)));
+        const std::vector<float> means = StoredAnnualMeanTemperatures(workspace.Database, workspace.Tables);
+        for (std::size_t station = 1; station < means.size(); ++station) {
+            colours[station] = TemperatureBandColour(TemperatureBand(means[station]));
+        }
+        return colours;
     }
-    return StrategyColour(workspace.Tables, LeadingStrategy(workspace.Database, station));
+    for (int station = 1; station <= count; ++station) {
+        colours[static_cast<std::size_t>(station)] =
+            StrategyColour(workspace.Tables, LeadingStrategy(workspace.Database, station));
+    }
+    return colours;
 }
 
 void DrawStations(ChartCanvas& panel, const Workspace& workspace, StationColouring colouring) {
     if (!workspace.Database.Available) return;
     const StationCatalogue& catalogue = workspace.Database.Catalogue;
+    const std::vector<Colour> colours = DotColours(workspace, colouring);
     for (int station = 1; station <= StationCount(catalogue); ++station) {
         const QPointF position = WorldMapPosition(catalogue.StationLat[station], catalogue.StationLon[station]);
         DrawDot(panel, static_cast<float>(position.x()), static_cast<float>(position.y()),
-                DotColour(workspace, colouring, station));
+                colours[static_cast<std::size_t>(station)]);
     }
 }
 

@@ -64,6 +64,41 @@ void DecodeHumidities(const StationDatabase& database, const ImageBlock& block, 
     }
 }
 
+// The sum of a station's 365 daily temperatures of one block, kept as the
+// tenths above the band bases and the number of days in each band, so that
+// adding a day costs no conversion.
+struct TemperatureSums {
+    std::int64_t Tenths = 0;
+    std::array<int, kTemperatureBands + 1> DaysInBand{};
+
+    void Add(int band, int tenths) {
+        Tenths += tenths;
+        ++DaysInBand[static_cast<std::size_t>(std::clamp(band, 1, kTemperatureBands))];
+    }
+    double Degrees(const std::array<float, 5>& bandBase) const {
+        double degrees = static_cast<double>(Tenths) / 10.0;
+        for (int band = 1; band <= kTemperatureBands; ++band) degrees += DaysInBand[band] * double{bandBase[band]};
+        return degrees;
+    }
+};
+
+// The sums of every station of one block, station after station along each
+// row: the pixels of one row lie side by side, those of one station a whole
+// row apart.
+std::vector<TemperatureSums> SumTemperatures(const StationDatabase& database, const ImageBlock& block,
+                                             std::size_t count) {
+    std::vector<TemperatureSums> sums(count + 1);
+    for (int k = 0; k < kTemperaturePixels; ++k) {
+        const bool secondDay = 2 * k + 2 <= 365;
+        for (std::size_t station = 1; station <= count; ++station) {
+            const DecimalPair pair = UnpackDecimal(BlockPixel(database, block, static_cast<int>(station), k));
+            sums[station].Add(pair.Band1, pair.V1);
+            if (secondDay) sums[station].Add(pair.Band2, pair.V2);
+        }
+    }
+    return sums;
+}
+
 bool IsStationOf(const StationDatabase& database, int station) {
     return database.Available && database.PendingImagesFolder.empty() && station >= 1 &&
            station <= StationCount(database.Catalogue);
@@ -102,14 +137,22 @@ std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabas
     return percent;
 }
 
-float StoredAnnualMeanTemperature(const StationDatabase& database, const ConstantTables& tables, int station) {
-    if (!IsStationOf(database, station)) return 0.0F;
-    DailyFloatSeries minimum{}, maximum{};
-    DecodeTemperatures(database, kTminBlock, station, tables.TminBandBase, minimum);
-    DecodeTemperatures(database, kTmaxBlock, station, tables.TmaxBandBase, maximum);
-    double sum = 0.0;
-    for (int day = 1; day <= 365; ++day) sum += (minimum[day] + maximum[day]) / 2.0;
-    return static_cast<float>(sum / 365.0);
+std::vector<float> StoredAnnualMeanTemperatures(const StationDatabase& database, const ConstantTables& tables) {
+    if (!IsStationOf(database, 1)) return {};
+    const auto count = static_cast<std::size_t>(StationCount(database.Catalogue));
+    std::vector<double> sums(count + 1, 0.0);
+    for (const auto& [block, bandBase] : {std::pair{kTminBlock, &tables.TminBandBase},
+                                          std::pair{kTmaxBlock, &tables.TmaxBandBase}}) {
+        const std::vector<TemperatureSums> blockSums = SumTemperatures(database, block, count);
+        for (std::size_t station = 1; station <= count; ++station) {
+            sums[station] += blockSums[station].Degrees(*bandBase);
+        }
+    }
+    std::vector<float> means(count + 1, 0.0F);
+    for (std::size_t station = 1; station <= count; ++station) {
+        means[station] = static_cast<float>(sums[station] / (2.0 * 365.0));
+    }
+    return means;
 }
 
 }  // namespace klimora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/climate_year.h"
 #include "core/constant_tables.h"
@@ -25,10 +26,11 @@ bool DecodeStation(const StationDatabase& database, const ConstantTables& tables
 // are still pending.
 std::array<float, kStrategyCount + 1> StoredStrategyPercent(const StationDatabase& database, int station);
 
-// The station's annual mean dry-bulb temperature as its charts count it: the
-// mean over the 365 days of the midpoint of each day's stored extremes; 0
-// when the station does not exist.
-float StoredAnnualMeanTemperature(const StationDatabase& database, const ConstantTables& tables, int station);
+// Every station's annual mean dry-bulb temperature as its charts count it:
+// the mean over the 365 days of the midpoint of each day's stored extremes,
+// at the station's index (index 0 unused); empty when the database's station
+// images are not available. Reads the images row by row, as they are stored.
+std::vector<float> StoredAnnualMeanTemperatures(const StationDatabase& database, const ConstantTables& tables);
 
 // Temperature of one half of a decimal-packed pixel: tenths above the base
 // of band 1..4 (a band outside 1..4 is taken as the nearest valid one), as

@@ -110,7 +110,7 @@ TEST_F(WorldMapWindowTest, TemperatureBoxRecoloursTheMapOnApply) {
     const ChartCanvas& panel = Window().Charts().Panels[ChartSet::kMonthlyPanel];
     EXPECT_NE(panel.Image(), byStrategy);
     const QPoint dot = DotInWidget(station) - QPoint(kPanelFrame, kPanelFrame);
-    const float mean = StoredAnnualMeanTemperature(Space().Database, Space().Tables, station);
+    const float mean = StoredAnnualMeanTemperatures(Space().Database, Space().Tables)[station];
     EXPECT_EQ(panel.Point(dot.x(), dot.y()), TemperatureBandColour(TemperatureBand(mean)));
 }
 

@@ -77,8 +77,9 @@ TEST_F(WorldMapTest, EachStationIsADotOfItsLeadingStrategyAtItsCoordinates) {
 
 TEST_F(WorldMapTest, TemperatureColouringUsesTheBandOfTheAnnualMean) {
     const ChartCanvas panel = Draw(StationColouring::AnnualMeanTemperature, land_);
+    const std::vector<float> means = StoredAnnualMeanTemperatures(workspace_->Database, workspace_->Tables);
     for (const int station : lone_) {
-        const float mean = StoredAnnualMeanTemperature(workspace_->Database, workspace_->Tables, station);
+        const float mean = means[static_cast<std::size_t>(station)];
         const QPoint pixel = StationPixel(Catalogue(), station);
         EXPECT_EQ(panel.Point(pixel.x(), pixel.y()), TemperatureBandColour(TemperatureBand(mean))) << station;
     }

@@ -8,6 +8,7 @@
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
 #include "data/stations/station_layout.h"
+#include "data/stations/station_resources.h"
 
 namespace klimora {
 namespace {
@@ -215,6 +216,27 @@ TEST(StationDecoding, RefusesWhatIsNotAStation) {
     database->Available = false;
     EXPECT_FALSE(DecodeStation(*database, tables, 1, year));
     EXPECT_FLOAT_EQ(year.DayTmax[1], 12.5F);
+}
+
+TEST(StationDecoding, AnnualMeansAreTheMeanDailyMidpointsOfEachDecodedStation) {
+    const ConstantTables tables = BandTables();
+    const auto database = std::make_unique<StationDatabase>();
+    LoadStationDatabase(*database, kBuiltInDatabaseDir);
+    ASSERT_TRUE(database->Available) << database->LoadError;
+    const std::vector<float> means = StoredAnnualMeanTemperatures(*database, tables);
+    const int count = StationCount(database->Catalogue);
+    ASSERT_EQ(means.size(), static_cast<std::size_t>(count) + 1);
+    // The first and last of each half of the images, and one between.
+    for (const int station : {1, 500, kStationsPerHalf, kStationsPerHalf + 1, count}) {
+        if (station > count) continue;
+        auto year = std::make_unique<ClimateYear>();
+        ASSERT_TRUE(DecodeStation(*database, tables, station, *year));
+        double sum = 0.0;
+        for (int day = 1; day <= 365; ++day) sum += (year->DayTmin[day] + year->DayTmax[day]) / 2.0;
+        EXPECT_NEAR(means[static_cast<std::size_t>(station)], sum / 365.0, 1e-4) << station;
+    }
+    database->Available = false;
+    EXPECT_TRUE(StoredAnnualMeanTemperatures(*database, tables).empty());
 }
 
 TEST(StationDecoding, StoredPercentagesAreTenthsAtTheStationsColumn) {
