@@ -8,10 +8,16 @@
 int main(int argc, char* argv[]) {
     klimora::SilenceLibraryMessages();
     QApplication application(argc, argv);
+    QApplication::setOrganizationName("Klimora");
+    QApplication::setApplicationName("Klimora");
+    klimora::KeepQtSettingsUnwritten();
     auto workspace = std::make_unique<klimora::Workspace>();
     klimora::MainWindow window(*workspace);
     // The window fills the screen also where no window manager maximises it.
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
+    // "klimora FILE.epw" opens the file (as a file manager does); without
+    // one, the year used last is opened again.
+    window.OpenAtStart(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/window/save_names.h"
 #include "charts/canvas/chart_font.h"
 #include "core/rounding.h"
 
@@ -71,6 +72,8 @@ void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu("File");
     file->addAction("EPW database", this, &MainWindow::OpenStationPicker);
     file->addAction("Import file", this, &MainWindow::OpenFileDialog);
+    recentMenu_ = file->addMenu("Open Recent");
+    FillRecentMenu();
     QMenu* options = menuBar()->addMenu("Options");
     const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
                                                    "Solar Chart"};
@@ -92,9 +95,11 @@ void MainWindow::AddCopyMenu() {
     QMenu* save = copy->addMenu("Save chart as PNG...");
     for (int panel = 0; panel < 4; ++panel) {
         save->addAction(chartNames[panel], this, [this, panel] {
-            const QString path =
-                QFileDialog::getSaveFileName(this, "Save chart as PNG", QString(), "PNG pictures (*.png)");
-            if (!path.isEmpty()) SavePanelAs(panel, path);
+            const QString folder = recent_.LastFolder().isEmpty() ? QDir::homePath() : recent_.LastFolder();
+            const QString name = ChartFileName(QString::fromStdString(workspace_.Year.StationTitle), panel);
+            const QString path = QFileDialog::getSaveFileName(this, "Save chart as PNG", QDir(folder).filePath(name),
+                                                              "PNG pictures (*.png)");
+            if (!path.isEmpty()) SavePanelAs(panel, WithPngSuffix(path));
         });
     }
 }
@@ -107,7 +112,9 @@ void MainWindow::PresetOptions() {
 }
 
 void MainWindow::PresetFileDialog() {
-    fileDialog_->SetDirectory(QDir::currentPath());
+    // The folder of the last file loaded, or the home folder.
+    const QString last = recent_.LastFolder();
+    if (last.isEmpty() || !fileDialog_->SetDirectory(last)) fileDialog_->SetDirectory(QDir::homePath());
 }
 
 void MainWindow::LayOutPanels(ConstantTables& tables) {

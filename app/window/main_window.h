@@ -13,6 +13,7 @@
 #include "app/options/wind_options_panel.h"
 #include "app/window/chart_panel.h"
 #include "app/window/messages.h"
+#include "app/window/recent_sources.h"
 #include "app/window/toolbar_button.h"
 #include "app/window/window_layout.h"
 #include "app/window/zoom_view.h"
@@ -50,6 +51,7 @@ public:
     EpwFileDialog* FileDialog() const { return fileDialog_; }
     ZoomView* Zoom() const { return zoom_; }
     QScrollBar* MonthSelector() const { return monthSelector_; }
+    QMenu* RecentMenu() const { return recentMenu_; }
 
     // Menu and button actions, also driven by tests.
     void OpenStationPicker();
@@ -59,6 +61,16 @@ public:
     void CopyToClipboard(int panel);
     void SavePanelAs(int panel, const QString& path);
     void ShowAbout();
+
+    // Loading a year without the dialogs: a weather file by its path (the
+    // command line, a dropped file, Open Recent) or a database station by
+    // its number. A year that cannot be loaded is reported and the loaded
+    // one stays.
+    void OpenFile(const QString& path);
+    void OpenStation(int station);
+    // At start: the files named on the command line (the first of them),
+    // else the year loaded last when it is still there, else nothing.
+    void OpenAtStart(const QStringList& files);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -116,8 +128,10 @@ private:
     void AcceptFileDialog();
     void LoadChosenFile();
     void LoadStation();
-    void LoadDatabaseStation(int station);
-    void OpenDroppedFile(const QString& path);
+    bool LoadDatabaseStation(int station);
+    void OpenRecent(const RecentSource& source);
+    bool StillThere(const RecentSource& source) const;
+    void FillRecentMenu();
     void ReturnFromLoadingPanel();
 
     Workspace& workspace_;
@@ -126,8 +140,10 @@ private:
     WindowLayout layout_;
     bool loading_ = false;
     bool yearLoaded_ = false;
+    RecentSources recent_;
 
     QScrollArea* scroll_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QWidget* desk_ = nullptr;
     std::array<ChartPanel*, 4> panels_{};
     QScrollBar* monthSelector_ = nullptr;

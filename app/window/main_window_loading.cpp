@@ -1,4 +1,6 @@
-// Loading a year: the station picker, the file dialog and dropped files.
+// Loading a year: the station picker, the file dialog, dropped files, the
+// command line and the recent years.
+#include <QMenu>
 #include <optional>
 
 #include "app/window/main_window.h"
@@ -54,6 +56,7 @@ void MainWindow::OpenFileDialog() {
 void MainWindow::ChooseFile(int position, const QString& name) {
     workspace_.State.FileIndex = static_cast<std::int16_t>(position);
     workspace_.State.FileName = name.toStdString();
+    workspace_.State.FilePath = QDir(fileDialog_->Directory()).filePath(name).toStdString();
 }
 
 void MainWindow::AcceptFileDialog() {
@@ -70,12 +73,16 @@ void MainWindow::AcceptFileDialog() {
     SetToolbarVisible(yearLoaded_);
 }
 
-void MainWindow::OpenDroppedFile(const QString& path) {
+void MainWindow::OpenFile(const QString& path) {
     const QFileInfo file(path);
-    if (!fileDialog_->SetDirectory(file.absolutePath())) return;
+    // The dialog moves to the file's folder, as if the file had been chosen
+    // there; it stays where it was when that folder cannot be read, and the
+    // loader then says what is wrong with the path.
+    fileDialog_->SetDirectory(file.absolutePath());
     OpenFileDialog();
     const int position = static_cast<int>(fileDialog_->FileNames().indexOf(file.fileName())) + 1;
-    ChooseFile(position, file.fileName());
+    ChooseFile(std::max(position, 1), file.fileName());
+    workspace_.State.FilePath = file.absoluteFilePath().toStdString();
     AcceptFileDialog();
 }
 
@@ -86,8 +93,7 @@ void MainWindow::LoadChosenFile() {
         ShowMessage(QMessageBox::Information, state.MessageText());
         return;
     }
-    const QString path = QDir(fileDialog_->Directory()).filePath(QString::fromStdString(state.FileName));
-    state.FilePath = path.toStdString();
+    const QString path = QString::fromStdString(state.FilePath);
     loading_ = true;
     const bool loaded = LoadWeatherFile(workspace_, charts_, path.toStdString());
     loading_ = false;
@@ -96,6 +102,8 @@ void MainWindow::LoadChosenFile() {
         yearLoaded_ = true;
         monthlyOptions_->SetDailyChartsEnabled(true);
         windOptions_->SetWallIrradiationEnabled(true);
+        recent_.Remember(RecentSource::File(path));
+        FillRecentMenu();
     } else {
         ShowMessage(QMessageBox::Information, state.MessageText());
     }
@@ -118,15 +126,14 @@ void MainWindow::LoadStation() {
     LoadDatabaseStation(*station);
 }
 
-void MainWindow::LoadDatabaseStation(int station) {
+bool MainWindow::LoadDatabaseStation(int station) {
     const WaitCursor wait;
-    AppState& state = workspace_.State;
     loading_ = true;
     const bool loaded = ::klimora::LoadStation(workspace_, charts_, station);
     loading_ = false;
     if (!loaded) {
-        ShowMessage(QMessageBox::NoIcon, state.MessageText());
-        return;
+        ShowMessage(QMessageBox::NoIcon, workspace_.State.MessageText());
+        return false;
     }
     yearLoaded_ = true;
     SetToolbarVisible(true);
@@ -134,6 +141,53 @@ void MainWindow::LoadDatabaseStation(int station) {
     monthlyOptions_->SetDailyChartsEnabled(false);
     windOptions_->SetWallIrradiationEnabled(false);
     ShowChartResults();
+    recent_.Remember(
+        RecentSource::DatabaseStation(station, QString::fromStdString(workspace_.Year.StationTitle)));
+    FillRecentMenu();
+    return true;
+}
+
+void MainWindow::OpenStation(int station) {
+    OpenStationPicker();
+    // Without a database the picker has said so and the charts are back.
+    if (picker_->isHidden()) return;
+    if (!LoadDatabaseStation(station)) ReturnFromLoadingPanel();
+}
+
+// --- Recent years -----------------------------------------------------------
+
+void MainWindow::OpenRecent(const RecentSource& source) {
+    if (source.IsFile()) {
+        OpenFile(source.Path);
+    } else {
+        OpenStation(source.Station);
+    }
+}
+
+bool MainWindow::StillThere(const RecentSource& source) const {
+    if (source.IsFile()) return QFileInfo(source.Path).isFile();
+    // A station is the same one when its number still carries its title.
+    const StationCatalogue& catalogue = workspace_.Database.Catalogue;
+    return workspace_.Database.Available && source.Station >= 1 && source.Station <= StationCount(catalogue) &&
+           QString::fromStdString(StationTitleOf(catalogue, source.Station)) == source.Label;
+}
+
+void MainWindow::OpenAtStart(const QStringList& files) {
+    if (!files.isEmpty()) {
+        OpenFile(files.front());
+        return;
+    }
+    const QList<RecentSource> recent = recent_.List();
+    if (!recent.isEmpty() && StillThere(recent.front())) OpenRecent(recent.front());
+}
+
+void MainWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    for (const RecentSource& source : recent_.List()) {
+        QAction* action = recentMenu_->addAction(source.Label, this, [this, source] { OpenRecent(source); });
+        action->setToolTip(source.IsFile() ? source.Path : QStringLiteral("Station database"));
+    }
+    recentMenu_->setEnabled(!recentMenu_->isEmpty());
 }
 
 }  // namespace klimora

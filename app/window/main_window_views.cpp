@@ -85,7 +85,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.size() != 1 || !IsEpwFile(urls.front())) return;
     event->acceptProposedAction();
-    OpenDroppedFile(urls.front().toLocalFile());
+    OpenFile(urls.front().toLocalFile());
 }
 
 }  // namespace klimora
