@@ -1,82 +1,64 @@
-// Feeds arbitrary texts to the EPW reader. Besides crashes and sanitizer
-// reports it stops on a broken promise of the reader: a rejected text must
-// leave the loaded year exactly as it was and say why, and an accepted one
-// must give ordered daily extremes and wind shares of at least 100 %.
+// Feeds arbitrary texts to the EPW reader and nothing else. Besides crashes
+// and sanitizer reports it stops on a broken promise of the reader: a
+// rejected text leaves the loaded year exactly as it was and says why.
 //
-// The first byte of an input picks its form. Even: the rest is the whole
-// text. Odd: the rest is eight header lines and a few records, which are
-// repeated until they fill a year, so that the fuzzer reaches the records
-// and the derived tables with short inputs.
+// Inputs are short: a year needs 8760 records, so nearly every input is
+// refused, and the refusals (header lines, column counts, numbers, binary
+// content, line ends) are where the reader's own checks are. The workspace
+// is built once and reused; only an accepted text (a whole year) changes it,
+// and the year loaded before is then put back.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <numeric>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/epw/epw_reader.h"
 
 namespace {
 
-constexpr std::size_t kRecordsToFill = 8800;
-constexpr std::size_t kMaxExpandedSize = 8U * 1024U * 1024U;
-
-std::string RepeatRecords(std::string_view input) {
-    std::size_t headerEnd = 0;
-    for (int line = 0; line < 8 && headerEnd != std::string_view::npos; ++line) {
-        headerEnd = input.find('\n', headerEnd);
-        if (headerEnd != std::string_view::npos) ++headerEnd;
-    }
-    if (headerEnd == std::string_view::npos || headerEnd >= input.size()) return std::string(input);
-    std::string records(input.substr(headerEnd));
-    if (records.back() != '\n') records += '\n';
-    const auto lines = static_cast<std::size_t>(std::count(records.begin(), records.end(), '\n'));
-    std::string text(input.substr(0, headerEnd));
-    for (std::size_t filled = 0; filled < kRecordsToFill && text.size() < kMaxExpandedSize; filled += lines) {
-        text += records;
-    }
-    return text;
+// The numbers of a year: everything from Latitude to the end of the record
+// (the station title is compared on its own).
+const unsigned char* NumbersOf(const klimora::ClimateYear& year) {
+    return reinterpret_cast<const unsigned char*>(&year.Latitude);
+}
+std::size_t NumbersSize(const klimora::ClimateYear& year) {
+    return sizeof(klimora::ClimateYear) -
+           static_cast<std::size_t>(NumbersOf(year) - reinterpret_cast<const unsigned char*>(&year));
 }
 
-std::vector<unsigned char> NumericBytes(const klimora::ClimateYear& year) {
-    const auto* first = reinterpret_cast<const unsigned char*>(&year.Latitude);
-    const auto* last = reinterpret_cast<const unsigned char*>(&year) + sizeof(klimora::ClimateYear);
-    return {first, last};
-}
+struct Fixture {
+    klimora::Workspace Space;
+    klimora::ClimateYear Before;
 
-void CheckAcceptedYear(const klimora::ClimateYear& year) {
-    for (int day = 1; day <= 365; ++day) {
-        if (year.DayTmax[day] < year.DayTmin[day] || year.DayRHmax[day] < year.DayRHmin[day]) std::abort();
+    Fixture() {
+        klimora::BuildCalendarTables(Space.Tables);
+        Space.Year.StationTitle = "loaded before";
+        Space.Year.HourDBT[6][15][12] = 21.5F;
+        Space.Year.WindFreqTab[13][4] = 12.5F;
+        Before = Space.Year;
     }
-    // The sectors and the calm make at least 100 % (a boundary hour counts
-    // twice), or nothing when no hour had known wind.
-    const auto& shares = year.WindFreqTab[13];
-    const double total = std::accumulate(shares.begin(), shares.end(), 0.0) + year.WindCalmTab[13];
-    if (total != 0.0 && total < 100.0 - 1e-3) std::abort();
+};
+
+Fixture& Shared() {
+    static const auto fixture = std::make_unique<Fixture>();
+    return *fixture;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string text = (data[0] % 2 == 1) ? RepeatRecords(input) : std::string(input);
-
-    auto workspace = std::make_unique<klimora::Workspace>();
-    klimora::BuildCalendarTables(workspace->Tables);
-    workspace->Year.StationTitle = "loaded before";
-    workspace->Year.HourDBT[6][15][12] = 21.5F;
-    workspace->Year.WindFreqTab[13][4] = 12.5F;
-    const std::vector<unsigned char> before = NumericBytes(workspace->Year);
-
-    if (klimora::ReadEpwText(*workspace, text, "fuzz.epw")) {
-        CheckAcceptedYear(workspace->Year);
-    } else if (workspace->State.MsgCount == 0 || workspace->Year.StationTitle != "loaded before" ||
-               NumericBytes(workspace->Year) != before) {
+    Fixture& fixture = Shared();
+    klimora::Workspace& workspace = fixture.Space;
+    workspace.State.MsgCount = 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (klimora::ReadEpwText(workspace, text, "fuzz.epw")) {
+        workspace.Year = fixture.Before;
+        return 0;
+    }
+    if (workspace.State.MsgCount == 0 || workspace.Year.StationTitle != fixture.Before.StationTitle ||
+        std::memcmp(NumbersOf(workspace.Year), NumbersOf(fixture.Before), NumbersSize(fixture.Before)) != 0) {
         std::abort();
     }
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, every package that building, running and testing
-# Klimora needs, when any of them is missing.
+# Klimora needs (clang and its libFuzzer runtime for the fuzz targets), when
+# any of them is missing.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xz-utils liblzma-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <lzma.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -77,11 +78,13 @@ bool DecompressWeatherText(std::string_view packed, std::string& text, std::stri
         return false;
     }
     const std::unique_ptr<lzma_stream, void (*)(lzma_stream*)> decoder(&stream, &lzma_end);
-    // The output grows chunk by chunk into room reserved once for the largest
-    // text accepted: memory is only touched as far as the output really goes
-    // and never copied on growth.
+    // The output grows chunk by chunk into room reserved for the text of a
+    // weather year compressed as usual; a text that outgrows it moves once
+    // into room for the largest text accepted. Memory is only touched as far
+    // as the output really goes, and a small stream reserves little.
+    constexpr std::size_t kUsualExpansion = 16;
     std::string output;
-    output.reserve(kMaxWeatherTextSize);
+    output.reserve(std::min(kMaxWeatherTextSize, packed.size() * kUsualExpansion));
     std::array<std::uint8_t, 64 * 1024> chunk{};
     stream.next_in = reinterpret_cast<const std::uint8_t*>(packed.data());
     stream.avail_in = packed.size();
@@ -96,6 +99,7 @@ bool DecompressWeatherText(std::string_view packed, std::string& text, std::stri
                     " MB)";
             return false;
         }
+        if (output.size() + produced > output.capacity()) output.reserve(kMaxWeatherTextSize);
         output.append(reinterpret_cast<const char*>(chunk.data()), produced);
     }
     if (status != LZMA_STREAM_END) {

@@ -33,7 +33,8 @@ std::string Number(double value) {
 // the value it reads and its valid range.
 Fault OutOfRange(const std::string& quantity, double value, double lo, double hi, const std::string& unit) {
     if (value >= lo && value <= hi) return std::nullopt;
-    return quantity + " reads " + Number(value) + unit + ", outside " + Number(lo) + " to " + Number(hi) + unit;
+    return quantity + " reads " + Number(value) + unit + ", outside " + Number(lo) + " to " + Number(hi) +
+           unit;
 }
 
 // Wind frequency pixels carry whole percentages, three months to a pixel
@@ -73,8 +74,9 @@ Fault TemperatureFault(const StationDatabase& database, const ImageBlock& block,
         const int bands = BlockPixel(database, block, station, k) / 1000000;
         if (bands < 1 || bands > kBandPairs) {
             const int day = 2 * k + 1;
-            const std::string days = day < 365 ? "days " + std::to_string(day) + " and " + std::to_string(day + 1)
-                                               : "day " + std::to_string(day);
+            const std::string days = day < 365
+                                         ? "days " + std::to_string(day) + " and " + std::to_string(day + 1)
+                                         : "day " + std::to_string(day);
             return "the " + quantity + " of " + days + " lies in no temperature band (band code " +
                    std::to_string(bands) + ", valid 1 to " + std::to_string(kBandPairs) + ")";
         }

@@ -37,7 +37,8 @@ std::unique_ptr<StationDatabase> PackedDatabase() {
 
 void SetPixel(StationDatabase& database, const ImageBlock& block, int station, int k, std::int32_t p) {
     StationDataImage& image = database.Images[block.Image];
-    image.Pixels[static_cast<std::size_t>(BlockRow(block, station, k)) * image.Width + StationColumn(station)] = p;
+    image.Pixels[static_cast<std::size_t>(BlockRow(block, station, k)) * image.Width +
+                 StationColumn(station)] = p;
 }
 
 TEST(StationValidity, OneDamagedPixelRefusesItsStationAlone) {
@@ -49,9 +50,11 @@ TEST(StationValidity, OneDamagedPixelRefusesItsStationAlone) {
         const char* expected;  // empty: the station stays valid
     };
     const Case cases[] = {
-        {"latitude 86", kCatalogueBlock, kLatitudeRow, 176000, "the latitude reads 86 degrees, outside -85 to 85"},
+        {"latitude 86", kCatalogueBlock, kLatitudeRow, 176000,
+         "the latitude reads 86 degrees, outside -85 to 85"},
         {"longitude 181", kCatalogueBlock, kLongitudeRow, 361000, "the longitude reads 181 degrees"},
-        {"elevation 5001 m", kCatalogueBlock, kElevationRow, 500100, "the elevation reads 5001 m, outside 0 to 5000"},
+        {"elevation 5001 m", kCatalogueBlock, kElevationRow, 500100,
+         "the elevation reads 5001 m, outside 0 to 5000"},
         {"elevation 5000 m", kCatalogueBlock, kElevationRow, 500000, ""},
         // Whole percentages of 16 sectors may pass 100 by 8 from rounding alone.
         {"month frequencies 109 %", kWindFreqBlock, 0, PackChannels({6, 19, 6}),
@@ -60,11 +63,14 @@ TEST(StationValidity, OneDamagedPixelRefusesItsStationAlone) {
          "the sum of the wind frequencies of the year reads 345 %"},
         {"month frequencies 108 %", kWindFreqBlock, 5, PackChannels({18, 6, 6}), ""},
         {"highest wind speed", kWindSpeedBlock, 0, kMaxPixelValue, ""},
-        {"no band", kTminBlock, 0, 999999, "the lowest temperature of days 1 and 2 lies in no temperature band"},
+        {"no band", kTminBlock, 0, 999999,
+         "the lowest temperature of days 1 and 2 lies in no temperature band"},
         {"blank maximum", kTmaxBlock, 182, 0, "the highest temperature of day 365 lies in no"},
         {"top bands", kTmaxBlock, 3, kMaxPixelValue, ""},
-        {"humidity 101 %", kRHminBlock, 0, PackChannels({60, 101, 60}), "the lowest humidity of day 2 reads 101 %"},
-        {"humidity 255 %", kRHmaxBlock, 121, PackChannels({100, 255, 0}), "the highest humidity of day 365 reads 255"},
+        {"humidity 101 %", kRHminBlock, 0, PackChannels({60, 101, 60}),
+         "the lowest humidity of day 2 reads 101 %"},
+        {"humidity 255 %", kRHmaxBlock, 121, PackChannels({100, 255, 0}),
+         "the highest humidity of day 365 reads 255"},
         {"channel past day 365", kRHmaxBlock, 121, PackChannels({100, 100, 255}), ""},
         {"strategy white pixel", kStrategyBlock, 0, kMaxPixelValue,
          "the share of strategy 1 reads 1677721.5 %, outside 0 to 100 %"},
