@@ -17,6 +17,44 @@ namespace {
 // sizes on every machine.
 constexpr int kDotsPerMetre96Dpi = 3780;
 
+// Bresenham's walk over the pixels of a segment, both end points included.
+class SegmentWalk {
+public:
+    SegmentWalk(int x1, int y1, int x2, int y2)
+        : X(x1),
+          Y(y1),
+          endX_(x2),
+          endY_(y2),
+          dx_(std::abs(x2 - x1)),
+          dy_(-std::abs(y2 - y1)),
+          stepX_(x1 < x2 ? 1 : -1),
+          stepY_(y1 < y2 ? 1 : -1),
+          error_(dx_ + dy_) {}
+
+    bool AtEnd() const { return X == endX_ && Y == endY_; }
+
+    void Step() {
+        const int twice = 2 * error_;
+        if (twice >= dy_) {
+            error_ += dy_;
+            X += stepX_;
+        }
+        if (twice <= dx_) {
+            error_ += dx_;
+            Y += stepY_;
+        }
+    }
+
+    int X;
+    int Y;
+
+private:
+    int endX_, endY_;
+    int dx_, dy_;
+    int stepX_, stepY_;
+    int error_;
+};
+
 }  // namespace
 
 QRgb ToQRgb(Colour colour) {
@@ -89,47 +127,72 @@ void ChartCanvas::DrawHorizontalRun(int x1, int x2, int y, QRgb rgb) {
     std::fill(row + first, row + last + 1, rgb);
 }
 
-void ChartCanvas::StampDot(int x, int y, QRgb rgb) {
+const std::vector<ChartCanvas::DotRow>& ChartCanvas::DotRows() {
+    if (dotRowsWidth_ == DrawWidth && !dotRows_.empty()) return dotRows_;
+    dotRowsWidth_ = DrawWidth;
+    dotRows_.clear();
     if (DrawWidth <= 1) {
-        SetPixel(x, y, rgb);
-        return;
+        dotRows_.push_back({0, 0, 0});
+        return dotRows_;
     }
     // A round dot of diameter DrawWidth; an even width is centred between
-    // pixels, one half-pixel up and left of (x, y).
+    // pixels, one half-pixel up and left of its pixel. Each row of a round
+    // dot is one unbroken span.
     const int low = -(DrawWidth / 2);
     const int high = (DrawWidth - 1) / 2;
     const double centre = (DrawWidth % 2 == 0) ? 0.5 : 0.0;
     const double radiusSquared = (DrawWidth / 2.0) * (DrawWidth / 2.0);
     for (int dy = low; dy <= high; ++dy) {
+        DotRow row{dy, high + 1, low - 1};
         for (int dx = low; dx <= high; ++dx) {
             const double ox = dx + centre;
             const double oy = dy + centre;
-            if (ox * ox + oy * oy <= radiusSquared) SetPixel(x + dx, y + dy, rgb);
+            if (ox * ox + oy * oy > radiusSquared) continue;
+            row.First = std::min(row.First, dx);
+            row.Last = std::max(row.Last, dx);
         }
+        if (row.First <= row.Last) dotRows_.push_back(row);
     }
+    return dotRows_;
+}
+
+void ChartCanvas::StampDot(int x, int y, QRgb rgb) {
+    StampRun(x, x, y, rgb);
+}
+
+void ChartCanvas::StampRun(int x1, int x2, int y, QRgb rgb) {
+    // Dots centred on x1..x2 of one row cover, on each row of the dot, one
+    // span from the first dot's left edge to the last dot's right edge.
+    for (const DotRow& row : DotRows()) DrawHorizontalRun(x1 + row.First, x2 + row.Last, y + row.Dy, rgb);
 }
 
 void ChartCanvas::DrawSegment(int x1, int y1, int x2, int y2, QRgb rgb) {
-    // Bresenham, both end points included. A one-pixel dotted pen paints
-    // every other pixel; a wider pen is always solid.
-    const bool dotted = DrawStyle == PenStyle::Dotted && DrawWidth <= 1;
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int stepX = x1 < x2 ? 1 : -1;
-    const int stepY = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
+    if (DrawStyle == PenStyle::Dotted && DrawWidth <= 1) {
+        DrawDottedSegment(x1, y1, x2, y2, rgb);
+        return;
+    }
+    // The pixels the walk steps through on one row are stamped as one run:
+    // one colour, so the order of the dots makes no difference.
+    SegmentWalk walk(x1, y1, x2, y2);
+    int runStart = walk.X;
+    while (!walk.AtEnd()) {
+        const int x = walk.X, y = walk.Y;
+        walk.Step();
+        if (walk.Y == y) continue;
+        StampRun(std::min(runStart, x), std::max(runStart, x), y, rgb);
+        runStart = walk.X;
+    }
+    StampRun(std::min(runStart, walk.X), std::max(runStart, walk.X), walk.Y, rgb);
+}
+
+void ChartCanvas::DrawDottedSegment(int x1, int y1, int x2, int y2, QRgb rgb) {
+    // A one-pixel dotted pen paints every other pixel; a wider pen is always
+    // solid (DrawSegment).
+    SegmentWalk walk(x1, y1, x2, y2);
     for (int index = 0;; ++index) {
-        if (!dotted || index % 2 == 0) StampDot(x1, y1, rgb);
-        if (x1 == x2 && y1 == y2) break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x1 += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y1 += stepY;
-        }
+        if (index % 2 == 0) SetPixel(walk.X, walk.Y, rgb);
+        if (walk.AtEnd()) break;
+        walk.Step();
     }
 }
 
@@ -237,6 +300,17 @@ void ChartCanvas::Circle(float x, float y, float radius) {
     }
     CurrentX = x;
     CurrentY = y;
+}
+
+void ChartCanvas::PixelPath(std::span<const PathPixel> pixels) {
+    if (pixels.empty()) return;
+    BeginPixelWrites();
+    StampDot(pixels.front().X, pixels.front().Y, ToQRgb(pixels.front().Ink));
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        DrawSegment(pixels[i - 1].X, pixels[i - 1].Y, pixels[i].X, pixels[i].Y, ToQRgb(pixels[i].Ink));
+    }
+    CurrentX = static_cast<float>(pixels.back().X);
+    CurrentY = static_cast<float>(pixels.back().Y);
 }
 
 Colour ChartCanvas::Point(float x, float y) const {

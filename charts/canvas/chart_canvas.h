@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QString>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/colour.h"
 
@@ -56,6 +58,15 @@ public:
     void FilledPath(const QPainterPath& path, Colour colour);
     void PSet(float x, float y, std::optional<Colour> colour = {});
     void Circle(float x, float y, float radius);
+    // A path through whole drawable pixels, as PSet at the first pixel and
+    // LineTo each next pixel in that pixel's colour would draw it, without
+    // the work those do per call.
+    struct PathPixel {
+        int X;
+        int Y;
+        Colour Ink;
+    };
+    void PixelPath(std::span<const PathPixel> pixels);
     // The colour of a drawable pixel, or -1 outside the drawable area.
     Colour Point(float x, float y) const;
     void PrintText(const QString& text);
@@ -74,7 +85,9 @@ private:
     void DrawFrame();
     void SetPixel(int x, int y, QRgb rgb);
     void StampDot(int x, int y, QRgb rgb);
+    void StampRun(int x1, int x2, int y, QRgb rgb);
     void DrawSegment(int x1, int y1, int x2, int y2, QRgb rgb);
+    void DrawDottedSegment(int x1, int y1, int x2, int y2, QRgb rgb);
     void DrawHorizontalRun(int x1, int x2, int y, QRgb rgb);
     QRgb PenColour(std::optional<Colour> colour) const;
     // Start of the drawable row y, for direct writes. Valid until the next
@@ -96,6 +109,17 @@ private:
     };
     const FontCache& CurrentFontCache() const;
     mutable FontCache fontCache_;
+
+    // The pixels of the pen's round dot, row by row: a row offset from the
+    // dot's centre and the first and last column offsets it covers.
+    struct DotRow {
+        int Dy;
+        int First;
+        int Last;
+    };
+    const std::vector<DotRow>& DotRows();
+    std::vector<DotRow> dotRows_;
+    int dotRowsWidth_ = 0;  // the DrawWidth that dotRows_ was made for
 
     QRgb* drawable_ = nullptr;  // pixel (0, 0) of the drawable area
     qsizetype stride_ = 0;      // pixels per image row

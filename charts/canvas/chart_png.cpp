@@ -52,10 +52,11 @@ QImage IndexedWhenFewColours(const QImage& image) {
     PaletteIndex palette;
     QRgb last = 0;
     int lastIndex = -1;
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width(), height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (lastIndex < 0 || in[x] != last) {
                 last = in[x];
                 lastIndex = palette.IndexOf(last);

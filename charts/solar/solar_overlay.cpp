@@ -204,27 +204,20 @@ DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
 void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend, const PolarGeometry& g,
                 const std::vector<DayPath>& paths, bool afternoon) {
     const double side = afternoon ? -1.0 : 1.0;
+    std::vector<ChartCanvas::PathPixel> pixels;
     for (const DayPath& path : paths) {
         const auto& temperatures = workspace.Year.WeekTenMin[path.Day];
-        bool first = true;
-        int penX = 0, penY = 0;
-        Colour penColour = kWhite;
+        pixels.clear();
         for (const PathPoint& point : path.Points) {
             const int step = afternoon ? 144 - point.Step : point.Step;
-            const Colour colour = ColourOf(legend, temperatures[step]);
-            const auto x = static_cast<float>(g.PolarCX + side * point.EastX);
-            const auto y = static_cast<float>(point.Y);
-            const int pixelX = ToPixel(x), pixelY = ToPixel(y);
-            if (first) {
-                canvas.PSet(x, y, colour);
-            } else if (pixelX != penX || pixelY != penY || colour != penColour) {
-                canvas.LineTo(x, y, colour);
-            }
-            first = false;
-            penX = pixelX;
-            penY = pixelY;
-            penColour = colour;
+            const ChartCanvas::PathPixel pixel{ToPixel(static_cast<float>(g.PolarCX + side * point.EastX)),
+                                               ToPixel(static_cast<float>(point.Y)),
+                                               ColourOf(legend, temperatures[step])};
+            const bool repaintsThePen = !pixels.empty() && pixel.X == pixels.back().X &&
+                                        pixel.Y == pixels.back().Y && pixel.Ink == pixels.back().Ink;
+            if (!repaintsThePen) pixels.push_back(pixel);
         }
+        canvas.PixelPath(pixels);
     }
 }
 
