@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/window/main_window.h"
 #include "bench/bench_year.h"
+#include "charts/canvas/chart_png.h"
 #include "data/startup.h"
 #include "data/stations/station_catalogue.h"
 #include "loaders/file_loader.h"
@@ -15,7 +17,9 @@ namespace {
 
 // From nothing to the window on screen with its empty panels painted: the
 // workspace, the start-up with the window's own steps (the station
-// database included), showing and painting.
+// database included), showing and painting. Repeated in one process, so
+// warm (fonts, libraries and files already loaded): scripts/bench.sh times
+// the same as fresh processes, what a user waits for.
 void BM_StartUpToFirstPaintedWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto workspace = std::make_unique<Workspace>();
@@ -40,6 +44,32 @@ void BM_WholeFileLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeFileLoad)->Unit(benchmark::kMillisecond);
+
+// What `klimora-cli render` does after its start-up: reading a real weather
+// file, drawing the four charts and writing them as PNG files.
+void BM_WholeFileRender(benchmark::State& state) {
+    auto workspace = bench::SampleYear(state);
+    if (!workspace) return;
+    auto charts = std::make_unique<ChartSet>();
+    const std::filesystem::path file = bench::SampleWeatherFile();
+    const QTemporaryDir out;
+    if (!out.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    for (auto _ : state) {
+        LoadWeatherFile(*workspace, *charts, file);
+        for (const auto& [panel, name] : {std::pair{ChartSet::kBioclimaticPanel, "bioclimatic.png"},
+                                          std::pair{ChartSet::kWindRosePanel, "wind-rose.png"},
+                                          std::pair{ChartSet::kMonthlyPanel, "dbt-rh.png"},
+                                          std::pair{ChartSet::kSolarPanel, "solar.png"}}) {
+            const auto fault = SaveChartPng(charts->Panels[panel].RetainedImage(),
+                                            out.filePath(name));
+            if (fault) state.SkipWithError(fault->c_str());
+        }
+    }
+}
+BENCHMARK(BM_WholeFileRender)->Unit(benchmark::kMillisecond);
 
 // Decoding and synthesising a database station and drawing the four charts,
 // a different station each time.
