@@ -27,8 +27,10 @@ constexpr int kMaxElevation = 5000;
 // monthly and wind tables derived from them, and the weekly typical day.
 // Plain data; loaders build a new year aside and assign it on success.
 struct ClimateYear {
-    // Station header.
+    // Station header. Country is the file's country field (empty for a
+    // database station, whose title carries its country code).
     std::string StationTitle;
+    std::string Country;
     float Latitude = 0.0F;
     double LatitudeRad = 0.0;
     // Degrees east, and the standard time zone in hours east of UTC.
@@ -68,6 +70,8 @@ struct ClimateYear {
     // Whether the hourly irradiance series hold the year's own values (a file
     // year); a database year has none.
     bool HasHourlyIrradiance = false;
+    // The hourly records read from a file (0 for a database year).
+    std::int32_t HoursRead = 0;
 
     // Wind tables [month 1..13][sector 0..15]: the share (%) of the counted
     // hours with wind from each sector and the mean speed (m/s) of those

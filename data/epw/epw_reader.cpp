@@ -54,6 +54,11 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// "1 column", "9 columns".
+std::string ColumnCount(int count) {
+    return std::to_string(count) + (count == 1 ? " column" : " columns");
+}
+
 // A field's text as it may be shown in a message: short and printable.
 std::string Shown(std::string_view field) {
     constexpr std::size_t kShownLength = 24;
@@ -83,7 +88,9 @@ public:
         SetElevation(year, location.Elevation);
         if (!ReadHours(year, tables)) return false;
         year.StationTitle = std::move(location.City);
+        year.Country = std::move(location.CountryCode);
         year.HasHourlyIrradiance = true;
+        year.HoursRead = recordsRead_;
         return true;
     }
 
@@ -94,8 +101,8 @@ public:
         std::array<std::string_view, kLocationFieldCount + 1> fields{};
         const int count = SplitLocationLine(line, fields);
         if (count < kLocationFieldCount) {
-            return RejectField(LineName(), " has ", std::to_string(count),
-                               " columns; the location line needs 10, the elevation being the 10th.");
+            return RejectField(LineName(), " has ", ColumnCount(count),
+                               "; the location line needs 10, the elevation being the 10th.");
         }
         location.City = TitleText(fields[2]);
         location.State = TitleText(fields[3]);
@@ -249,8 +256,8 @@ private:
             fields_.Split(line);
             if (fields_.ControlAt() != std::string_view::npos) return RejectBinary(line, fields_.ControlAt());
             if (fields_.Count() != columns_) {
-                return RejectField(LineName(), " has ", std::to_string(fields_.Count()),
-                                   " columns; every hourly record should have ", std::to_string(columns_),
+                return RejectField(LineName(), " has ", ColumnCount(fields_.Count()),
+                                   "; every hourly record should have ", std::to_string(columns_),
                                    " like the first one.");
             }
             int month = 0;

@@ -65,8 +65,8 @@ std::string EpwFixture::Join(const std::vector<std::string>& lines) const {
 }
 
 std::vector<unsigned char> NumericBytes(const ClimateYear& year) {
-    // StationTitle is the year's first member and the only one that is not
-    // plain numbers; everything from Latitude to the end is.
+    // StationTitle and Country are the year's first members and the only
+    // ones that are not plain numbers; everything from Latitude to the end is.
     const auto* first = reinterpret_cast<const unsigned char*>(&year.Latitude);
     const auto* last = reinterpret_cast<const unsigned char*>(&year) + sizeof(ClimateYear);
     return {first, last};
