@@ -1,6 +1,7 @@
 #include "app/options/bioclimatic_options_panel.h"
 
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include "core/climate_year.h"
 
@@ -22,7 +23,8 @@ QPixmap ChartOnlyPicture(bool on) {
 }  // namespace
 
 BioclimaticOptionsPanel::BioclimaticOptionsPanel(QWidget* parent)
-    : OptionPanel("Options for Bioclimatic Chart", {289, 169}, parent) {
+    // Tall enough for the elevation slider to stay clear of Apply and Cancel.
+    : OptionPanel("Options for Bioclimatic Chart", {289, 180}, parent) {
     for (int period = 1; period <= kSeasonCount; ++period) {
         auto* box = new QCheckBox(kPeriodCaptions[period], this);
         box->setChecked(true);
@@ -71,11 +73,14 @@ void BioclimaticOptionsPanel::SetChecks(const PeriodChecks& checks) {
 
 int BioclimaticOptionsPanel::SaveChecks() {
     saved_ = Checks();
+    savedChartOnlyMode_ = chartOnlyMode_;
     return CheckedCount();
 }
 
 int BioclimaticOptionsPanel::RestoreSavedChecks() {
     SetChecks(saved_);
+    chartOnlyMode_ = savedChartOnlyMode_;
+    ShowChartOnlyIcon();
     return CheckedCount();
 }
 
@@ -86,7 +91,21 @@ int BioclimaticOptionsPanel::ToggleChartOnly() {
         SetChecks(PeriodChecks{});
         return 0;
     }
-    return RestoreSavedChecks();
+    SetChecks(saved_);
+    // Saved while the chart was shown alone, the boxes would all be empty:
+    // leaving chart-only mode then plots every period instead of none.
+    if (CheckedCount() == 0) {
+        PeriodChecks all{};
+        all.fill(true);
+        SetChecks(all);
+    }
+    return CheckedCount();
+}
+
+void BioclimaticOptionsPanel::ShowElevation(int elevation) {
+    const QSignalBlocker blocker(elevation_);
+    elevation_->setValue(elevation);
+    elevationBox_->setText(QString::number(elevation));
 }
 
 void BioclimaticOptionsPanel::ShowChartOnlyIcon() {

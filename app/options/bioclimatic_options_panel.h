@@ -23,15 +23,19 @@ public:
 
     PeriodChecks Checks() const;
     int CheckedCount() const;
-    // Remembers the boxes as they are when the panel opens and returns how
-    // many are checked.
+    // Remembers the boxes and the chart-only mode as they are when the panel
+    // opens and returns how many boxes are checked.
     int SaveChecks();
-    // Puts back the boxes saved when the panel opened; returns how many are
-    // checked.
+    // Puts back the boxes and the chart-only mode saved when the panel
+    // opened; returns how many boxes are checked.
     int RestoreSavedChecks();
     // Switches the chart-only mode; returns the new count of checked boxes.
+    // Leaving it puts back the saved boxes, or every box when none was saved.
     int ToggleChartOnly();
     bool ChartOnly() const { return chartOnlyMode_ > 0; }
+    // Shows the elevation the chart uses (a loaded year's own), without
+    // reporting a change.
+    void ShowElevation(int elevation);
 
     QCheckBox* PeriodBox(int index) const { return boxes_[index]; }
     QScrollBar* ElevationSlider() const { return elevation_; }
@@ -51,6 +55,7 @@ private:
     std::array<QCheckBox*, kSeasonCount + 1> boxes_{};
     PeriodChecks saved_{};
     std::int16_t chartOnlyMode_ = -1;
+    std::int16_t savedChartOnlyMode_ = -1;
     ClickableLabel* chartOnlyIcon_;
     ClickableLabel* chartOnlyLabel_;
     QLabel* elevationBox_;

@@ -12,9 +12,20 @@ ChartPanel::ChartPanel(const ChartCanvas& canvas, int index, QWidget* parent)
     setMouseTracking(true);
 }
 
+void ChartPanel::SetHint(const QString& hint) {
+    hint_ = hint;
+    update();
+}
+
 void ChartPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // On a scaled screen every chart pixel becomes a block of whole device
+    // pixels, never a blend of its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(event->rect(), canvas_.RetainedImage(), event->rect());
+    if (hint_.isEmpty()) return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, hint_);
 }
 
 void ChartPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,30 +4,31 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/window/save_names.h"
+#include "app/window/place_text.h"
 #include "charts/canvas/chart_font.h"
 #include "core/rounding.h"
 
 namespace klimora {
 namespace {
 
-constexpr int kMonthSelectorLeft = 156;
-constexpr int kMonthSelectorTop = 380;
+// The wind rose's month selector stands right below the rose's month box
+// (x 193..227, y 380..396), centred on it, in the strip above the panel's
+// frame where the rose draws nothing: it hides neither the month nor a
+// speed label.
 constexpr int kMonthSelectorWidth = 120;
-constexpr int kMonthSelectorHeight = 16;
+constexpr int kMonthSelectorHeight = 14;
+constexpr int kMonthSelectorLeft = 210 - kMonthSelectorWidth / 2;
+constexpr int kMonthSelectorTop = 397;
 constexpr int kTwipsPerInch = 1440;
 
 }  // namespace
 
 MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      workspace_(workspace),
-      messages_(ModalMessageBoxes(this)) {
-    // A tool window would not end the application when closed.
-    setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowTitle("Klimora  -  Beta Version");
+    : QMainWindow(parent), workspace_(workspace), messages_(ModalMessageBoxes(this)) {
+    setWindowTitle(WindowTitleFor(nullptr));
     setWindowIcon(QIcon(":/shell/klimora.png"));
     setAcceptDrops(true);
     BuildDesk();
@@ -36,6 +37,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     ConnectLoaders();
     BindChartOptions();
     StartUp(workspace_, *this);
+    EnableYearControls(false);
+    ShowStartHints();
 }
 
 void MainWindow::BuildDesk() {
@@ -66,6 +69,8 @@ void MainWindow::BuildDesk() {
     zoom_ = new ZoomView(desk_);
     scroll_->setWidget(desk_);
     setCentralWidget(scroll_);
+    status_ = new QLabel;
+    statusBar()->addWidget(status_, 1);
 }
 
 void MainWindow::BuildMenus() {
@@ -90,11 +95,11 @@ void MainWindow::AddCopyMenu() {
     const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
                                                    "Solar Chart"};
     for (int panel = 0; panel < 4; ++panel) {
-        copy->addAction(chartNames[panel], this, [this, panel] { CopyToClipboard(panel); });
+        yearActions_ << copy->addAction(chartNames[panel], this, [this, panel] { CopyToClipboard(panel); });
     }
     QMenu* save = copy->addMenu("Save chart as PNG...");
     for (int panel = 0; panel < 4; ++panel) {
-        save->addAction(chartNames[panel], this, [this, panel] {
+        yearActions_ << save->addAction(chartNames[panel], this, [this, panel] {
             const QString folder = recent_.LastFolder().isEmpty() ? QDir::homePath() : recent_.LastFolder();
             const QString name = ChartFileName(QString::fromStdString(workspace_.Year.StationTitle), panel);
             const QString path = QFileDialog::getSaveFileName(this, "Save chart as PNG", QDir(folder).filePath(name),
@@ -125,13 +130,15 @@ void MainWindow::LayOutPanels(ConstantTables& tables) {
     layout_ = WindowLayout::ForScreen(screenWidthTwips, tables.ScaleY);
     desk_->setFixedSize(layout_.DeskSize());
     for (int index = 0; index < 4; ++index) panels_[index]->move(layout_.PanelOrigin(index));
-    for (OptionPanel* panel : optionPanels_) {
-        panel->move(layout_.CentredLeft(panel->width()), WindowLayout::kOptionPanelTop);
+    for (OptionPanel* panel : {static_cast<OptionPanel*>(picker_), static_cast<OptionPanel*>(fileDialog_)}) {
+        homes_[panel] = {layout_.CentredLeft(panel->width()), WindowLayout::kOptionPanelTop};
     }
-    windOptions_->move(layout_.CentredLeft(windOptions_->width()),
-                       RoundHalfEvenTo<int>((kChartPanelHeight - windOptions_->height()) / 2.0));
-    picker_->move(layout_.CentredLeft(picker_->width()), WindowLayout::kOptionPanelTop);
-    fileDialog_->move(layout_.CentredLeft(fileDialog_->width()), WindowLayout::kOptionPanelTop);
+    for (OptionPanel* panel : optionPanels_) {
+        homes_[panel] = {layout_.CentredLeft(panel->width()), WindowLayout::kOptionPanelTop};
+    }
+    homes_[windOptions_] = {layout_.CentredLeft(windOptions_->width()),
+                            RoundHalfEvenTo<int>((kChartPanelHeight - windOptions_->height()) / 2.0)};
+    for (auto [panel, home] : homes_.asKeyValueRange()) panel->move(home);
 }
 
 void MainWindow::CreateToolbar() {
@@ -172,7 +179,8 @@ void MainWindow::NormalView() {
     fileDialog_->hide();
     picker_->hide();
     for (ChartPanel* panel : panels_) panel->show();
-    monthSelector_->show();
+    // The month selector belongs to the rose of a loaded year.
+    monthSelector_->setVisible(yearLoaded_);
     for (OptionPanel* panel : optionPanels_) panel->hide();
     if (workspace_.State.FileIndex != 0) SetToolbarVisible(true);
 }
@@ -185,8 +193,49 @@ void MainWindow::RepaintPanels() {
     for (ChartPanel* panel : panels_) panel->update();
 }
 
+QRect MainWindow::VisibleDeskArea() const {
+    return {QPoint(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()),
+            scroll_->viewport()->size()};
+}
+
+void MainWindow::ShowInView(QWidget* panel) {
+    panel->move(KeptInside(QRect(homes_.value(panel), panel->size()), VisibleDeskArea()).topLeft());
+    panel->show();
+    panel->raise();
+}
+
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const std::string& text) {
     messages_({icon, kMessageTitle, DisplayText(text)});
+}
+
+void MainWindow::EnableYearControls(bool enabled) {
+    for (QAction* action : yearActions_) action->setEnabled(enabled);
+    for (OptionPanel* panel : optionPanels_) panel->ApplyButton()->setEnabled(enabled);
+    windOptions_->ApplyButton()->setEnabled(enabled);
+    monthSelector_->setEnabled(enabled);
+}
+
+void MainWindow::ShowStartHints() {
+    const std::array<const char*, 4> chartNames = {"Bioclimatic chart", "Monthly temperature and humidity",
+                                                   "Wind rose", "Sun-path chart"};
+    const QString howToLoad =
+        "No weather year is loaded yet.\n\n"
+        "File > Import file (Ctrl+O): open an EPW weather file,\n"
+        "or drop an EPW file on the window.\n\n"
+        "File > EPW database (Ctrl+D): a station of the built-in database.";
+    for (int panel = 0; panel < 4; ++panel) {
+        panels_[panel]->SetHint(QString(chartNames[panel]) + "\n\n" + howToLoad);
+    }
+}
+
+void MainWindow::ShowLoadedYear() {
+    yearLoaded_ = true;
+    for (ChartPanel* panel : panels_) panel->SetHint(QString());
+    EnableYearControls(true);
+    monthSelector_->show();
+    bioclimaticOptions_->ShowElevation(workspace_.Year.Elevation);
+    setWindowTitle(WindowTitleFor(&workspace_.Year));
+    status_->setText(StatusLineFor(workspace_.Year, workspace_.State));
 }
 
 }  // namespace klimora

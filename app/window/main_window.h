@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,6 +54,9 @@ public:
     ZoomView* Zoom() const { return zoom_; }
     QScrollBar* MonthSelector() const { return monthSelector_; }
     QMenu* RecentMenu() const { return recentMenu_; }
+    QLabel* StatusLine() const { return status_; }
+    // The menu actions that need a loaded year (copying and saving charts).
+    const QList<QAction*>& YearActions() const { return yearActions_; }
 
     // Menu and button actions, also driven by tests.
     void OpenStationPicker();
@@ -97,7 +102,19 @@ private:
     void NormalView();
     void SetToolbarVisible(bool visible);
     void RepaintPanels();
+    // The part of the desk the scroll area shows.
+    QRect VisibleDeskArea() const;
+    // Shows a panel or dialog at its place on the desk, moved into the
+    // visible part when the desk is scrolled or the window small, on top.
+    void ShowInView(QWidget* panel);
     void ShowMessage(QMessageBox::Icon icon, const std::string& text);
+    // Enables what needs a loaded year: copying, saving, Apply of the
+    // option panels and the month selector.
+    void EnableYearControls(bool enabled);
+    void ShowStartHints();
+    // After every successful load: the title, the status line, the controls
+    // of a loaded year.
+    void ShowLoadedYear();
 
     // Option panels.
     void ApplyOptions(int panel);
@@ -147,6 +164,10 @@ private:
     QWidget* desk_ = nullptr;
     std::array<ChartPanel*, 4> panels_{};
     QScrollBar* monthSelector_ = nullptr;
+    QLabel* status_ = nullptr;
+    QList<QAction*> yearActions_;
+    // Where each option panel and dialog stands when the desk is not scrolled.
+    QHash<QWidget*, QPoint> homes_;
     std::array<ToolbarButton*, 4> toolbar_{};
     BioclimaticOptionsPanel* bioclimaticOptions_ = nullptr;
     MonthlyOptionsPanel* monthlyOptions_ = nullptr;

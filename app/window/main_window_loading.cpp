@@ -37,8 +37,7 @@ void MainWindow::OpenStationPicker() {
         NormalView();
         return;
     }
-    picker_->show();
-    picker_->raise();
+    ShowInView(picker_);
 }
 
 void MainWindow::OpenFileDialog() {
@@ -48,8 +47,7 @@ void MainWindow::OpenFileDialog() {
     state.FileIndex = 0;
     state.ModeTag = mode_tag::kUserData;
     fileDialog_->ClearFileSelection();
-    fileDialog_->show();
-    fileDialog_->raise();
+    ShowInView(fileDialog_);
     SetToolbarVisible(false);
 }
 
@@ -99,11 +97,11 @@ void MainWindow::LoadChosenFile() {
     loading_ = false;
     // A rejected file leaves the year and every chart as they were.
     if (loaded) {
-        yearLoaded_ = true;
         monthlyOptions_->SetDailyChartsEnabled(true);
         windOptions_->SetWallIrradiationEnabled(true);
         recent_.Remember(RecentSource::File(path));
         FillRecentMenu();
+        ShowLoadedYear();
     } else {
         ShowMessage(QMessageBox::Information, state.MessageText());
     }
@@ -135,7 +133,7 @@ bool MainWindow::LoadDatabaseStation(int station) {
         ShowMessage(QMessageBox::NoIcon, workspace_.State.MessageText());
         return false;
     }
-    yearLoaded_ = true;
+    ShowLoadedYear();
     SetToolbarVisible(true);
     NormalView();
     monthlyOptions_->SetDailyChartsEnabled(false);

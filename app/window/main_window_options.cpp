@@ -12,15 +12,13 @@ void MainWindow::OpenOptions(int panel) {
         workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->SaveChecks());
     }
     if (panel == ChartSet::kSolarPanel) solarOptions_->SaveOptions();
-    optionPanels_[panel]->show();
-    optionPanels_[panel]->raise();
+    ShowInView(optionPanels_[panel]);
 }
 
 void MainWindow::PressToolbarButton(int button) {
     for (OptionPanel* panel : optionPanels_) panel->hide();
     if (button == ChartSet::kWindRosePanel) {
-        windOptions_->show();
-        windOptions_->raise();
+        ShowInView(windOptions_);
         return;
     }
     windOptions_->hide();
@@ -28,8 +26,7 @@ void MainWindow::PressToolbarButton(int button) {
         workspace_.State.SeasonCount = static_cast<std::int16_t>(bioclimaticOptions_->SaveChecks());
     }
     if (button == ChartSet::kSolarPanel) solarOptions_->SaveOptions();
-    optionPanels_[button]->show();
-    optionPanels_[button]->raise();
+    ShowInView(optionPanels_[button]);
 }
 
 void MainWindow::ConnectOptionPanels() {

@@ -44,8 +44,7 @@ void MainWindow::ZoomStep() {
                             workspace_.Tables.ScaleX, workspace_.Tables.ScaleY);
     // The picture stands in the visible part of the desk, never above its top.
     if (area.top() < 0) area.moveTop(0);
-    const QPoint visible(scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value());
-    zoom_->ShowSnapshot(canvas.Image(), area.translated(visible));
+    zoom_->ShowSnapshot(canvas.Image(), area.translated(VisibleDeskArea().topLeft()));
     state.ZoomState = 1;
 }
 

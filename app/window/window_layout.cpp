@@ -12,7 +12,8 @@ WindowLayout WindowLayout::ForScreen(double screenWidthTwips, double scaleY) {
     const double screenWidth = screenWidthTwips / scaleY;
     const double left = screenWidth / 2.0 - 5.0 - kChartPanelWidth;
     WindowLayout layout;
-    layout.ColumnLeft = std::max(RoundHalfEvenTo<int>(left), 0);
+    const int leftOfButtons = 36;
+    layout.ColumnLeft = std::max(RoundHalfEvenTo<int>(left), leftOfButtons);
     return layout;
 }
 
@@ -23,7 +24,7 @@ QPoint WindowLayout::PanelOrigin(int panel) const {
 }
 
 QPoint WindowLayout::ToolbarButtonOrigin(int button) const {
-    const int left = button >= 2 ? ColumnLeft + 1260 : std::max(ColumnLeft - 36, 0);
+    const int left = button >= 2 ? ColumnLeft + 1260 : ColumnLeft - 36;
     const int top = button % 2 == 0 ? 51 : 475;
     return {left, top};
 }
@@ -36,6 +37,12 @@ QSize WindowLayout::DeskSize() const {
     const int right = ToolbarButtonOrigin(2).x() + kToolbarButtonWidth + 5;
     const int bottom = kLowerPanelTop + kChartPanelHeight + 11;
     return {std::max(2 * CentreLine(), right), bottom};
+}
+
+QRect KeptInside(QRect rect, QRect visible) {
+    rect.moveLeft(std::max(std::min(rect.left(), visible.right() + 1 - rect.width()), visible.left()));
+    rect.moveTop(std::max(std::min(rect.top(), visible.bottom() + 1 - rect.height()), visible.top()));
+    return rect;
 }
 
 QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY) {

@@ -19,21 +19,25 @@ struct WindowLayout {
     int ColumnLeft = 0;  // L, the left edge of panels 0 and 1
 
     // L = W / 2 - 5 - 622 for a screen W pixels wide, W = width in twips /
-    // ScaleY; a screen narrower than the grid puts the grid at the desk's
-    // left edge and the desk scrolls.
+    // ScaleY; on a screen too narrow for the grid and the left toolbar
+    // buttons, the grid starts right of the buttons and the desk scrolls.
     static WindowLayout ForScreen(double screenWidthTwips, double scaleY);
 
     int CentreLine() const { return ColumnLeft + 627; }
     QPoint PanelOrigin(int panel) const;
     // Buttons 0 and 1 stand left of the left column, 2 and 3 right of the
-    // right one; on a screen too narrow for them the left ones keep to the
-    // desk's left edge.
+    // right one; none covers a chart panel.
     QPoint ToolbarButtonOrigin(int button) const;
     // The left edge of a dialog or option panel centred on the centre line.
     int CentredLeft(int width) const;
     // The size the desk needs to show every panel and toolbar button.
     QSize DeskSize() const;
 };
+
+// The rectangle moved into the visible area: unchanged when it lies inside,
+// else shifted as little as possible; one larger than the area keeps its top
+// left corner in view.
+QRect KeptInside(QRect rect, QRect visible);
 
 // Where the enlarged picture of a chart panel stands on a form of the given
 // size in pixels: the panel scaled to 90 % of the largest size that fits.

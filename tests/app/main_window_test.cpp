@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <functional>
 
 #include "tests/app/window_fixture.h"
 #include "tests/support/test_paths.h"
@@ -10,7 +11,10 @@ namespace {
 using test::WindowTest;
 
 TEST_F(WindowTest, StartsWithEmptyPanelsAndHiddenControls) {
-    EXPECT_EQ(Window().windowTitle(), "Klimora  -  Beta Version");
+    EXPECT_EQ(Window().windowTitle(), "Klimora");
+    // A normal application window, shown in the task bar.
+    EXPECT_EQ(Window().windowType(), Qt::Window);
+    EXPECT_FALSE(Window().windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(Space().State.SeasonCount, 5);
     EXPECT_EQ(Space().State.ZoomState, 1);
     for (int panel = 0; panel < 4; ++panel) {
@@ -30,6 +34,130 @@ TEST_F(WindowTest, StartsWithEmptyPanelsAndHiddenControls) {
     EXPECT_EQ(Window().MonthlyOptions()->Selected(), PanelOneChart::MonthlyMeans);
 }
 
+TEST_F(WindowTest, WhatNeedsAYearWaitsForTheFirstLoad) {
+    std::vector<QAbstractButton*> applyButtons = {Window().WindOptions()->ApplyButton()};
+    for (int panel = 0; panel < 4; ++panel) applyButtons.push_back(Window().OptionPanelAt(panel)->ApplyButton());
+    ASSERT_EQ(Window().YearActions().size(), 8);  // four charts to copy, four to save
+    for (const QAction* action : Window().YearActions()) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    for (const QAbstractButton* apply : applyButtons) EXPECT_FALSE(apply->isEnabled());
+    EXPECT_FALSE(Window().MonthSelector()->isEnabled());
+    // The empty panels say how to load a year.
+    for (int panel = 0; panel < 4; ++panel) {
+        EXPECT_TRUE(Window().Panel(panel)->Hint().contains("File > Import file (Ctrl+O)"));
+        EXPECT_TRUE(Window().Panel(panel)->Hint().contains("File > EPW database (Ctrl+D)"));
+    }
+    // Closing a panel before the first load shows no month selector on the
+    // empty wind panel.
+    Window().OpenOptions(0);
+    Click(Window().OptionPanelAt(0)->CancelButton());
+    EXPECT_TRUE(PanelsShown());
+    EXPECT_TRUE(Window().MonthSelector()->isHidden());
+
+    LoadAStation();
+    for (const QAction* action : Window().YearActions()) EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    for (const QAbstractButton* apply : applyButtons) EXPECT_TRUE(apply->isEnabled());
+    EXPECT_TRUE(Window().MonthSelector()->isEnabled());
+    EXPECT_FALSE(Window().MonthSelector()->isHidden());
+    for (int panel = 0; panel < 4; ++panel) EXPECT_TRUE(Window().Panel(panel)->Hint().isEmpty());
+    const QString place = QString::fromStdString(Space().Year.StationTitle);
+    EXPECT_EQ(Window().windowTitle(), "Klimora - " + place);
+    EXPECT_TRUE(Window().StatusLine()->text().startsWith("Database station " + place));
+}
+
+TEST_F(WindowTest, MonthSelectorHidesNothingOfTheRose) {
+    LoadAStation();
+    QScrollBar* selector = Window().MonthSelector();
+    const QRect monthBox(QPoint(193, 380), QPoint(227, 396));
+    const QRect onPanel = selector->geometry();
+    EXPECT_TRUE(QRect(0, 0, 622, 415).contains(onPanel));
+    EXPECT_FALSE(onPanel.intersects(monthBox));
+    for (int month = 1; month <= 13; ++month) {
+        SCOPED_TRACE(month);
+        selector->setValue(month);
+        const ChartCanvas& rose = Window().Charts().Panels[ChartSet::kWindRosePanel];
+        // The rose draws nothing where the selector stands...
+        int inked = 0;
+        for (int y = onPanel.top(); y <= onPanel.bottom(); ++y) {
+            for (int x = onPanel.left(); x <= onPanel.right(); ++x) inked += rose.Point(x, y) == kWhite ? 0 : 1;
+        }
+        EXPECT_EQ(inked, 0);
+        // ...and the month box stays in sight with its name in it.
+        int monthInk = 0;
+        for (int y = monthBox.top() + 2; y < monthBox.bottom() - 1; ++y) {
+            for (int x = monthBox.left() + 2; x < monthBox.right() - 1; ++x) {
+                monthInk += rose.Point(x, y) == kWhite ? 0 : 1;
+            }
+        }
+        EXPECT_GT(monthInk, 0);
+    }
+}
+
+TEST_F(WindowTest, PanelsAndDialogsOpenInsideTheScrolledViewport) {
+    LoadAStation();
+    Window().resize(700, 450);
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(Window().centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* viewport = scroll->viewport();
+    struct Opener {
+        const char* name;
+        std::function<void()> open;
+        QWidget* panel;
+    };
+    const Opener openers[] = {
+        {"bioclimatic options", [&] { Window().PressToolbarButton(0); }, Window().OptionPanelAt(0)},
+        {"monthly options", [&] { Window().OpenOptions(1); }, Window().OptionPanelAt(1)},
+        {"wind options", [&] { Window().PressToolbarButton(2); }, Window().WindOptions()},
+        {"solar options", [&] { Window().OpenOptions(3); }, Window().OptionPanelAt(3)},
+        {"station picker", [&] { Window().OpenStationPicker(); }, Window().Picker()},
+        {"file dialog", [&] { Window().OpenFileDialog(); }, Window().FileDialog()},
+    };
+    // Scrolled to each corner of the desk in turn.
+    for (const bool right : {false, true}) {
+        for (const bool down : {false, true}) {
+            for (const Opener& opener : openers) {
+                SCOPED_TRACE(std::string(opener.name) + (right ? " right" : " left") + (down ? " down" : " up"));
+                scroll->horizontalScrollBar()->setValue(right ? scroll->horizontalScrollBar()->maximum() : 0);
+                scroll->verticalScrollBar()->setValue(down ? scroll->verticalScrollBar()->maximum() : 0);
+                opener.open();
+                ASSERT_FALSE(opener.panel->isHidden());
+                const QRect shown(opener.panel->mapTo(viewport, QPoint(0, 0)), opener.panel->size());
+                EXPECT_TRUE(viewport->rect().contains(shown)) << shown.x() << "," << shown.y();
+                Click(qobject_cast<OptionPanel*>(opener.panel)->CancelButton());
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, ElevationBoxShowsTheElevationTheChartUses) {
+    BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
+    options->ElevationSlider()->setValue(750);
+    LoadAStation();
+    EXPECT_NE(Space().Year.Elevation, 750);
+    EXPECT_EQ(options->ElevationBox()->text(), QString::number(Space().Year.Elevation));
+    EXPECT_TRUE(Window().StatusLine()->text().contains(QString("Elevation %1 m").arg(Space().Year.Elevation)));
+}
+
+TEST_F(WindowTest, LeavingChartOnlyModeNeverLeavesNoPeriodChecked) {
+    LoadAStation();
+    BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
+    Window().PressToolbarButton(0);
+    Click(options->ChartOnlyLabel());
+    Click(options->ApplyButton());
+    ASSERT_EQ(Space().State.SeasonCount, 0);
+
+    // Opened again with the chart alone: every box was saved empty.
+    Window().PressToolbarButton(0);
+    Click(options->ChartOnlyLabel());
+    EXPECT_FALSE(options->ChartOnly());
+    EXPECT_EQ(options->CheckedCount(), 5);
+    EXPECT_EQ(Space().State.SeasonCount, 5);
+    // Cancel puts back the chart-only mode with the boxes.
+    Click(options->CancelButton());
+    EXPECT_TRUE(options->ChartOnly());
+    EXPECT_EQ(options->CheckedCount(), 0);
+}
+
 TEST_F(WindowTest, AlbedoListShowsEveryRowWithGrassOnTop) {
     const QListWidget* list = Window().WindOptions()->AlbedoList();
     ASSERT_EQ(list->count(), kAlbedoCount);
@@ -43,6 +171,7 @@ TEST_F(WindowTest, AlbedoListShowsEveryRowWithGrassOnTop) {
 }
 
 TEST_F(WindowTest, BioclimaticCancelRestoresTheBoxesCheckedWhenOpened) {
+    LoadAStation();
     BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
     Window().PressToolbarButton(0);
     ASSERT_FALSE(options->isHidden());
@@ -113,18 +242,20 @@ TEST_F(WindowTest, MonthlyOptionLabelsSelectTheirOptions) {
 }
 
 TEST_F(WindowTest, SolarOptionsTakeEffectOnApplyAndCancelPutsThemBack) {
+    LoadAStation();
     SolarOptionsPanel* options = Window().SolarOptions();
     const SolarOptions& record = Window().Charts().Solar;
+    const int loadedUpper = options->UpperBar()->value();
     Window().PressToolbarButton(3);
     Click(options->HalfOption(1));
-    options->UpperBar()->setValue(30);
+    options->UpperBar()->setValue(loadedUpper + 5);
     EXPECT_EQ(Space().State.SolarHalf, 1) << "a click alone changes nothing drawn";
     EXPECT_TRUE(options->HandSetBox()->isChecked());
     Click(options->CancelButton());
     EXPECT_TRUE(options->isHidden());
     EXPECT_TRUE(options->HalfOption(0)->isChecked());
     EXPECT_EQ(record.HalfYear, 1);
-    EXPECT_EQ(options->UpperBar()->value(), 0);
+    EXPECT_EQ(options->UpperBar()->value(), loadedUpper);
     EXPECT_FALSE(options->HandSetBox()->isChecked());
     EXPECT_FALSE(record.KeepRange);
 
@@ -171,6 +302,7 @@ TEST_F(WindowTest, LegendBarsKeepEighteenDegreesBetweenThem) {
 }
 
 TEST_F(WindowTest, OptionsMenuHidesChartsUntilThePanelCloses) {
+    LoadAStation();
     for (int panel = 0; panel < 4; ++panel) {
         SCOPED_TRACE(panel);
         Window().OpenOptions(panel);

@@ -34,6 +34,27 @@ protected:
         return true;
     }
 
+    // The list position of the first country of region 1 that has stations.
+    int CountryWithStations() {
+        const StationCatalogue& catalogue = workspace_->Database.Catalogue;
+        for (int country = 1; country <= catalogue.RegionCountries[1]; ++country) {
+            if (!CountryStations(catalogue, 1, country).Empty()) return country - 1;
+        }
+        return -1;
+    }
+
+    // Loads the first station of that country through the station picker,
+    // as a user does: menu, country, station, OK.
+    void LoadAStation() {
+        ASSERT_TRUE(workspace_->Database.Available) << workspace_->Database.LoadError;
+        window_->OpenStationPicker();
+        window_->Picker()->CountryList()->setCurrentRow(CountryWithStations());
+        window_->Picker()->StationList()->setCurrentRow(0);
+        Click(window_->Picker()->ApplyButton());
+        ASSERT_TRUE(messages_.empty());
+        ASSERT_TRUE(window_->Picker()->isHidden());
+    }
+
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     // Clicks the indicator of a check box, which its caption may not reach.
     static void ClickBox(QWidget* box) {

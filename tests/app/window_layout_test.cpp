@@ -13,9 +13,9 @@ struct ScreenCase {
 };
 
 TEST(WindowLayoutTest, ColumnsAreCentredOnTheScreenTenPixelsApart) {
-    // L = W / 2 - 5 - 622; a screen too narrow for the grid puts it at the
-    // left edge of the desk, and the left toolbar buttons never leave it.
-    const ScreenCase cases[] = {{1280, 13}, {1600, 173}, {1920, 333}, {1024, 0}, {800, 0}};
+    // L = W / 2 - 5 - 622; a screen too narrow for the grid and the left
+    // toolbar buttons starts the grid right of them.
+    const ScreenCase cases[] = {{1330, 38}, {1600, 173}, {1920, 333}, {1280, 36}, {1024, 36}, {800, 36}};
     for (const ScreenCase& screen : cases) {
         SCOPED_TRACE(screen.screenWidth);
         const WindowLayout layout = WindowLayout::ForScreen(screen.screenWidth * 15.0, 15.0);
@@ -24,13 +24,21 @@ TEST(WindowLayoutTest, ColumnsAreCentredOnTheScreenTenPixelsApart) {
         EXPECT_EQ(layout.PanelOrigin(1), QPoint(screen.expectedLeft, 435));
         EXPECT_EQ(layout.PanelOrigin(2), QPoint(screen.expectedLeft + 632, 11));
         EXPECT_EQ(layout.PanelOrigin(3), QPoint(screen.expectedLeft + 632, 435));
-        const int leftButtons = std::max(screen.expectedLeft - 36, 0);
+        const int leftButtons = screen.expectedLeft - 36;
         EXPECT_EQ(layout.ToolbarButtonOrigin(0), QPoint(leftButtons, 51));
         EXPECT_EQ(layout.ToolbarButtonOrigin(1), QPoint(leftButtons, 475));
         EXPECT_EQ(layout.ToolbarButtonOrigin(2), QPoint(screen.expectedLeft + 1260, 51));
         EXPECT_EQ(layout.ToolbarButtonOrigin(3), QPoint(screen.expectedLeft + 1260, 475));
-        // Every toolbar button lies on the desk.
+        // Every toolbar button lies on the desk, and none covers a panel.
         const QSize desk = layout.DeskSize();
+        for (int button = 0; button < 4; ++button) {
+            const QRect buttonRect(layout.ToolbarButtonOrigin(button),
+                                   QSize(WindowLayout::kToolbarButtonWidth, WindowLayout::kToolbarButtonHeight));
+            for (int panel = 0; panel < 4; ++panel) {
+                EXPECT_FALSE(buttonRect.intersects(QRect(layout.PanelOrigin(panel), QSize(622, 415))))
+                    << button << " over " << panel;
+            }
+        }
         EXPECT_GE(layout.ToolbarButtonOrigin(0).x(), 0);
         EXPECT_LE(layout.ToolbarButtonOrigin(3).x() + WindowLayout::kToolbarButtonWidth, desk.width());
         EXPECT_GE(desk.height(), 435 + 415);
@@ -38,11 +46,30 @@ TEST(WindowLayoutTest, ColumnsAreCentredOnTheScreenTenPixelsApart) {
 }
 
 TEST(WindowLayoutTest, DialogsAreCentredOnTheCentreLine) {
-    const WindowLayout layout = WindowLayout::ForScreen(1280 * 15.0, 15.0);
-    EXPECT_EQ(layout.CentreLine(), 640);
-    EXPECT_EQ(layout.CentredLeft(456), 640 - 228);
-    EXPECT_EQ(layout.CentredLeft(289), 496);  // 495.5 rounds to even
-    EXPECT_EQ(layout.CentredLeft(241), 520);  // 519.5 rounds to even
+    const WindowLayout layout = WindowLayout::ForScreen(1600 * 15.0, 15.0);
+    EXPECT_EQ(layout.CentreLine(), 800);
+    EXPECT_EQ(layout.CentredLeft(456), 800 - 228);
+    EXPECT_EQ(layout.CentredLeft(289), 656);  // 655.5 rounds to even
+    EXPECT_EQ(layout.CentredLeft(241), 680);  // 679.5 rounds to even
+}
+
+TEST(WindowLayoutTest, PanelsAreMovedIntoTheVisibleArea) {
+    struct KeepCase {
+        const char* name;
+        QRect rect;
+        QRect expected;
+    };
+    const QRect visible(300, 200, 640, 400);  // x 300..939, y 200..599
+    const KeepCase cases[] = {
+        {"inside stays", {400, 300, 100, 100}, {400, 300, 100, 100}},
+        {"above and left", {0, 104, 289, 180}, {300, 200, 289, 180}},
+        {"below and right", {900, 550, 100, 100}, {840, 500, 100, 100}},
+        {"taller than the area", {500, 0, 100, 500}, {500, 200, 100, 500}},
+    };
+    for (const KeepCase& keep : cases) {
+        SCOPED_TRACE(keep.name);
+        EXPECT_EQ(KeptInside(keep.rect, visible), keep.expected);
+    }
 }
 
 TEST(WindowLayoutTest, EnlargedChartFillsNinetyPercentOfTheLimitingSide) {
