@@ -4,9 +4,17 @@
 #include <QStorageInfo>
 
 namespace klimora {
+namespace {
+
+constexpr int kDialogWidth = 480;
+constexpr int kFileListWidth = kDialogWidth - 172;
+// Names in the order of a file manager: letter case does not separate them.
+constexpr QDir::SortFlags kFileManagerOrder = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
+
+}  // namespace
 
 EpwFileDialog::EpwFileDialog(QWidget* parent)
-    : OptionPanel("Open Climatic Data File", {337, 201}, parent, "OK"), directory_(QDir::current()) {
+    : OptionPanel("Open Climatic Data File", {kDialogWidth, 201}, parent, "OK"), directory_(QDir::current()) {
     BuildControls();
     FillDrives();
     connect(ApplyButton(), &QPushButton::clicked, this, &EpwFileDialog::OpenRequested);
@@ -14,26 +22,26 @@ EpwFileDialog::EpwFileDialog(QWidget* parent)
     connect(drives_, &QComboBox::textActivated, this, &EpwFileDialog::ChooseDrive);
     connect(directories_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SetDirectory(directory_.absoluteFilePath(item->text())); });
-    connect(files_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit FileChosen(files_->row(item) + 1, item->text()); });
-    connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        emit FileChosen(files_->row(item) + 1, item->text());
-        emit OpenRequested();
+    // The current file is the chosen one, however it was reached: a click,
+    // the arrow keys or a typed letter. Enter or a double-click opens it.
+    connect(files_, &QListWidget::currentRowChanged, this, [this](int row) {
+        emit FileChosen(row + 1, row < 0 ? QString() : files_->item(row)->text());
     });
+    connect(files_, &QListWidget::itemActivated, this, &EpwFileDialog::OpenRequested);
 }
 
 void EpwFileDialog::BuildControls() {
     const int top = kTitleHeight + 4;
     path_ = new QLabel(this);
-    path_->setGeometry(8, top, 321, 16);
+    path_->setGeometry(8, top, kDialogWidth - 16, 16);
     drives_ = new QComboBox(this);
     drives_->setGeometry(8, top + 18, 150, 20);
     directories_ = new QListWidget(this);
     directories_->setGeometry(8, top + 40, 150, 100);
     files_ = new QListWidget(this);
-    files_->setGeometry(164, top + 18, 165, 104);
+    files_->setGeometry(164, top + 18, kFileListWidth, 104);
     auto* pattern = new QLabel(" File pattern:  *.EPW", this);
-    pattern->setGeometry(164, top + 124, 165, 16);
+    pattern->setGeometry(164, top + 124, kFileListWidth, 16);
 }
 
 void EpwFileDialog::FillDrives() {
@@ -74,10 +82,14 @@ void EpwFileDialog::RefreshLists() {
     path_->setText(directory_.absolutePath());
     directories_->clear();
     if (!directory_.isRoot()) directories_->addItem("..");
-    directories_->addItems(directory_.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    directories_->addItems(directory_.entryList(QDir::Dirs | QDir::NoDotAndDotDot, kFileManagerOrder));
     files_->clear();
     // Name filters match without regard to case: A.EPW and b.epw both show.
-    files_->addItems(directory_.entryList({"*.epw"}, QDir::Files, QDir::Name));
+    for (const QString& name : directory_.entryList({"*.epw"}, QDir::Files, kFileManagerOrder)) {
+        auto* item = new QListWidgetItem(name, files_);
+        // A name too long for the list shows whole as a tool tip.
+        item->setToolTip(name);
+    }
 }
 
 QStringList EpwFileDialog::FileNames() const {
@@ -87,6 +99,9 @@ QStringList EpwFileDialog::FileNames() const {
 }
 
 void EpwFileDialog::ClearFileSelection() {
+    // Clearing the list's selection is no choice of the user's: nothing is
+    // reported.
+    const QSignalBlocker blocker(files_);
     files_->clearSelection();
     files_->setCurrentRow(-1);
 }

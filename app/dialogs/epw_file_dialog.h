@@ -10,7 +10,8 @@ namespace klimora {
 
 // "Open Climatic Data File": a drive list of the mounted volumes, the
 // folders of the current directory and its EPW files (*.epw in any case).
-// OK and a double-click on a file ask for the chosen file to be read.
+// The current item of the file list is the chosen file; OK, Enter in the
+// file list and a double-click on a file ask for it to be read.
 class EpwFileDialog : public OptionPanel {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public:
     QListWidget* FileList() const { return files_; }
 
 signals:
-    // A file was clicked: its 1-based list position and name.
+    // The current file changed: its 1-based list position and name, or 0
+    // and an empty name when no file is current.
     void FileChosen(int position, const QString& name);
     void OpenRequested();
 

@@ -1,12 +1,14 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <fstream>
+#include <functional>
 
 #include "data/startup.h"
 #include "loaders/file_loader.h"
 #include "loaders/panel_redraws.h"
 #include "loaders/station_loader.h"
 #include "tests/app/window_fixture.h"
+#include "tests/data/epw_fixture.h"
 #include "tests/support/test_paths.h"
 
 namespace klimora {
@@ -36,14 +38,6 @@ std::array<QImage, 4> AllPanels(const MainWindow& window) {
 bool IsBlank(const QImage& image) {
     const ChartCanvas empty;
     return image == empty.Image();
-}
-
-// The list position of the first country of region 1 that has stations.
-int CountryRowWithStations(const StationCatalogue& catalogue) {
-    for (int country = 1; country <= catalogue.RegionCountries[1]; ++country) {
-        if (!CountryStations(catalogue, 1, country).Empty()) return country - 1;
-    }
-    return -1;
 }
 
 class WindowLoadingTest : public WindowTest {
@@ -176,11 +170,7 @@ TEST_F(WindowLoadingTest, WallIrradiationIsOfferedForFileYearsOnlyAndFollowsItsO
 
     // A database year has no hourly irradiance: the choice goes back to the
     // wind rose and is disabled until the next file.
-    Window().OpenStationPicker();
-    Window().Picker()->CountryList()->setCurrentRow(CountryRowWithStations(Space().Database.Catalogue));
-    Window().Picker()->StationList()->setCurrentRow(0);
-    Click(Window().Picker()->ApplyButton());
-    ASSERT_TRUE(messages_.empty());
+    LoadAStation();
     EXPECT_FALSE(options->WallOption()->isEnabled());
     EXPECT_FALSE(options->AlbedoList()->isEnabled());
     EXPECT_TRUE(options->WindOption()->isChecked());
@@ -212,11 +202,7 @@ TEST_F(WindowLoadingTest, MonthlyTypicalDayIsDrawnForFileAndDatabaseYears) {
     EXPECT_EQ(PanelImage(Window(), 1), reference.charts->Panels[1].Image());
 
     // A station load keeps the choice and draws its synthesised hours.
-    Window().OpenStationPicker();
-    Window().Picker()->CountryList()->setCurrentRow(CountryRowWithStations(Space().Database.Catalogue));
-    Window().Picker()->StationList()->setCurrentRow(0);
-    Click(Window().Picker()->ApplyButton());
-    ASSERT_TRUE(messages_.empty());
+    LoadAStation();
     EXPECT_TRUE(options->Option(typicalDay)->isEnabled());
     HeadlessLoad station;
     station.charts->PanelOne = PanelOneChart::MonthlyTypicalDay;
@@ -261,6 +247,89 @@ TEST_F(WindowLoadingTest, FileDialogListsEpwFilesInAnyCaseAndStaysOnUnreadableFo
     EXPECT_TRUE(dialog->FileNames().isEmpty());
 }
 
+// A folder of three small weather files, each named after its city, and
+// one subfolder.
+std::filesystem::path FolderOfThreeYears() {
+    const auto folder = test::FreshTempDir("keyboard-files");
+    for (const char* city : {"Alpha", "Beta", "Gamma"}) {
+        test::EpwFixture fixture;
+        fixture.City = city;
+        std::ofstream(folder / (std::string(city) + ".epw")) << fixture.Text();
+    }
+    std::filesystem::create_directory(folder / "more");
+    return folder;
+}
+
+TEST_F(WindowLoadingTest, TheHighlightedFileIsTheOneLoaded) {
+    const auto folder = FolderOfThreeYears();
+    EpwFileDialog* dialog = Window().FileDialog();
+    QListWidget* files = dialog->FileList();
+    struct Case {
+        const char* name;
+        std::function<void()> choose;  // moves the highlight after a click on Alpha
+        bool enterOpens;               // Enter in the list, else the OK button
+        const char* expectedTitle;
+    };
+    const Case cases[] = {
+        {"arrow keys and OK", [&] { QTest::keyClick(files, Qt::Key_Down); QTest::keyClick(files, Qt::Key_Down); },
+         false, "Gamma"},
+        {"typed letter and OK", [&] { QTest::keyClick(files, 'b'); }, false, "Beta"},
+        {"arrow key and Enter", [&] { QTest::keyClick(files, Qt::Key_Down); }, true, "Beta"},
+        {"click alone and Enter", [] {}, true, "Alpha"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Window().OpenFileDialog();
+        ASSERT_TRUE(dialog->SetDirectory(QString::fromStdString(folder.string())));
+        ASSERT_EQ(dialog->FileNames(), QStringList({"Alpha.epw", "Beta.epw", "Gamma.epw"}));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        test.choose();
+        if (test.enterOpens) {
+            QTest::keyClick(files, Qt::Key_Return);
+        } else {
+            Click(dialog->ApplyButton());
+        }
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_TRUE(dialog->isHidden());
+        EXPECT_EQ(Space().Year.StationTitle, test.expectedTitle);
+        EXPECT_EQ(Window().windowTitle(), QString("Klimora - %1 (TST)").arg(test.expectedTitle));
+        messages_.clear();
+    }
+
+    // The status line names the file and what was read from it.
+    const QString status = Window().StatusLine()->text();
+    EXPECT_TRUE(status.contains(QString::fromStdString((folder / "Alpha.epw").string()))) << status.toStdString();
+    EXPECT_TRUE(status.contains("Latitude 45.00\u00B0 N")) << status.toStdString();
+    EXPECT_TRUE(status.contains("Longitude 10.00\u00B0 E")) << status.toStdString();
+    EXPECT_TRUE(status.contains("Elevation 250 m")) << status.toStdString();
+    EXPECT_TRUE(status.contains("8760 hours read")) << status.toStdString();
+
+    // Enter on a folder enters it.
+    Window().OpenFileDialog();
+    ASSERT_TRUE(dialog->SetDirectory(QString::fromStdString(folder.string())));
+    QListWidget* folders = dialog->DirectoryList();
+    folders->setCurrentItem(folders->findItems("more", Qt::MatchExactly).front());
+    QTest::keyClick(folders, Qt::Key_Return);
+    EXPECT_TRUE(dialog->Directory().endsWith("/more"));
+    EXPECT_FALSE(dialog->isHidden());
+}
+
+TEST_F(WindowLoadingTest, FileDialogSortsAsAFileManagerAndShowsLongNamesWhole) {
+    const auto folder = test::FreshTempDir("file-order");
+    for (const char* name : {"beta", "Alpha", "gamma", "Delta"}) std::filesystem::create_directory(folder / name);
+    const std::string longName = "USA_TX_Houston-Bush.Intercontinental.AP.722430_TMYx.2007-2021.epw";
+    for (const std::string& name : {std::string("b.epw"), std::string("C.epw"), longName}) {
+        std::ofstream(folder / name) << "x";
+    }
+    EpwFileDialog* dialog = Window().FileDialog();
+    ASSERT_TRUE(dialog->SetDirectory(QString::fromStdString(folder.string())));
+    QStringList folders;
+    for (int row = 0; row < dialog->DirectoryList()->count(); ++row) folders << dialog->DirectoryList()->item(row)->text();
+    EXPECT_EQ(folders, QStringList({"..", "Alpha", "beta", "Delta", "gamma"}));
+    EXPECT_EQ(dialog->FileNames(), QStringList({"b.epw", "C.epw", QString::fromStdString(longName)}));
+    EXPECT_EQ(dialog->FileList()->item(2)->toolTip(), QString::fromStdString(longName));
+}
+
 class StationPickerTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -268,7 +337,6 @@ protected:
         if (!Space().Database.Available) GTEST_SKIP() << Space().Database.LoadError;
     }
     const StationCatalogue& Catalogue() { return Space().Database.Catalogue; }
-    int CountryWithStations() { return CountryRowWithStations(Catalogue()); }
 };
 
 TEST_F(StationPickerTest, IncompleteChoiceIsReportedAndNothingIsCleared) {
