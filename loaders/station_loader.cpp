@@ -68,6 +68,8 @@ void DrawStationWindRose(Workspace& workspace, ChartSet& charts) {
         workspace.Year.WindFreqTab[m] = workspace.Year.StnWindFreq[m];
     }
     workspace.Year.WindCalmTab = workspace.Year.StnWindCalm;
+    // Not a mix-up: after a database load FileIndex holds the station index,
+    // so it is non-zero and the normal view keeps the toolbar buttons shown.
     workspace.State.FileIndex = workspace.State.StationIndex;
     DrawPanelTwo(workspace, charts);
 }

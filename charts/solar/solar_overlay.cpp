@@ -314,6 +314,8 @@ void DrawSolarOverlay(Workspace& workspace, SolarOptions& options, ChartCanvas& 
     Legend legend = LegendFor(geometry, options);
     DrawLegend(canvas, workspace, legend);
     legend.Column = ReadLegendColumn(canvas, legend);
+    // Setting the latitude to itself refreshes LatitudeRad from the degrees:
+    // the sun paths below must not depend on who wrote the radians last.
     SetLatitude(workspace.Year, workspace.Year.Latitude);
     DrawSunPaths(canvas, workspace, legend, geometry);
 }
