@@ -241,7 +241,8 @@ void DrawThumbnailCalm(const WindRose& rose, int month, double x, double y) {
 
 void DrawThumbnails(const WindRose& rose) {
     for (int month = 1; month <= 12; month += 2) {
-        const double y = 68 + 59 * ((month - 1) / 2);
+        const int row = (month - 1) / 2;  // two months a row
+        const double y = 68 + 59 * row;
         DrawThumbnail(rose, month, 46, y);
         DrawThumbnail(rose, month + 1, 106, y);
         DrawThumbnailCalm(rose, month, 46, y);

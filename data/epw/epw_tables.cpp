@@ -124,8 +124,9 @@ void AddWindHour(ClimateYear& year, int month, float direction, float speed, Win
         year.WindSpeedTab[kWholeYear][sector] = Added(year.WindSpeedTab[kWholeYear][sector], speed);
     };
     // Besides sector 0, only the sector whose centre is nearest and its two
-    // neighbours can hold the direction.
-    const int nearest = static_cast<int>(direction / 22.5 + 0.5);
+    // neighbours can hold the direction. The guess only narrows the search,
+    // so truncating it is enough: the neighbours cover a guess one off.
+    const int nearest = static_cast<int>(direction / 22.5 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
     addIfInSector(0);
     for (int sector = std::max(1, nearest - 1); sector <= std::min(kSectorCount - 1, nearest + 1); ++sector) {
         addIfInSector(sector);
