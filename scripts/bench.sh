@@ -33,11 +33,11 @@ row "benchmark" "wall" "cpu" "note"
 # microsecond that the kernel's accounting gives.
 time_process() {
   python3 -c '
-import resource, subprocess, sys, time
+import os, subprocess, sys, time
 start = time.perf_counter()
-subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(child.pid, 0)
 wall = time.perf_counter() - start
-usage = resource.getrusage(resource.RUSAGE_CHILDREN)
 print(f"{wall:.4f} {usage.ru_utime + usage.ru_stime:.4f}")' "$@"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
