@@ -1,5 +1,6 @@
 #include "app/dialogs/station_picker.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace klimora {
@@ -92,7 +93,10 @@ void StationPicker::PressStationKey(QChar key) {
     const AppState& state = workspace_.State;
     const StationCatalogue& catalogue = workspace_.Database.Catalogue;
     const StationRange range = CountryStations(catalogue, state.RegionNo, state.CountryNo);
-    const auto position = search_.Press(key, catalogue, range, stations_->currentRow());
+    const bool continuesTyping =
+        lastKey_.isValid() && lastKey_.elapsed() <= QApplication::keyboardInputInterval();
+    lastKey_.start();
+    const auto position = search_.Press(key, catalogue, range, stations_->currentRow(), continuesTyping);
     if (position) stations_->setCurrentRow(*position);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -51,6 +52,7 @@ private:
     QListWidget* countries_ = nullptr;
     QListWidget* stations_ = nullptr;
     StationTypingSearch search_;
+    QElapsedTimer lastKey_;  // since the last key typed in the station list
     int chosenCountry_ = -1;
 };
 

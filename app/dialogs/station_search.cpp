@@ -3,11 +3,6 @@
 namespace klimora {
 namespace {
 
-bool StartsWithLetter(const std::string& name, QChar key) {
-    const QString text = QString::fromStdString(name);
-    return !text.isEmpty() && text.at(0).toUpper() == key.toUpper();
-}
-
 }  // namespace
 
 QStringList CountryItems(const StationCatalogue& catalogue, int region) {
@@ -31,38 +26,24 @@ QStringList StationItems(const StationCatalogue& catalogue, int region, int coun
 }
 
 std::optional<int> StationTypingSearch::Press(QChar key, const StationCatalogue& catalogue,
-                                              StationRange stations, int selected) {
-    const QChar upper = key.toUpper();
-    if (upper.unicode() <= 64 || upper.unicode() > 122 || stations.Empty()) return std::nullopt;
-    if (lastMatch_ == 0) return FirstMatch(upper, catalogue, stations);
-    return NextMatch(upper, catalogue, stations, selected);
-}
-
-std::optional<int> StationTypingSearch::FirstMatch(QChar key, const StationCatalogue& catalogue,
-                                                   StationRange stations) {
-    for (int station = stations.First; station <= stations.Last; ++station) {
-        if (StartsWithLetter(catalogue.StationName[station], key)) {
-            lastMatch_ = station;
-            firstMatchPosition_ = station - stations.First;
-            run_ = 1;
-            return firstMatchPosition_;
-        }
+                                              StationRange stations, int selected, bool continuesTyping) {
+    if (!continuesTyping || prefix_.isEmpty()) prefix_.clear();
+    if (prefix_.isEmpty() && !key.isLetter()) return std::nullopt;
+    if (!key.isPrint()) return std::nullopt;
+    prefix_ += key;
+    if (stations.Empty()) return std::nullopt;
+    // "aaa" looks for the next station starting with "a", as does a new
+    // search; a longer prefix may match the selected station itself.
+    const bool sameLetter = prefix_.count(prefix_.front(), Qt::CaseInsensitive) == prefix_.size();
+    const QString wanted = sameLetter ? QString(prefix_.front()) : prefix_;
+    const int count = stations.Count();
+    const int start = sameLetter ? selected + 1 : std::max(selected, 0);
+    for (int step = 0; step < count; ++step) {
+        const int position = (start + step) % count;
+        const QString name = QString::fromStdString(catalogue.StationName[stations.First + position]);
+        if (name.startsWith(wanted, Qt::CaseInsensitive)) return position;
     }
     return std::nullopt;
-}
-
-std::optional<int> StationTypingSearch::NextMatch(QChar key, const StationCatalogue& catalogue,
-                                                  StationRange stations, int selected) {
-    // The candidate is the station after the current run; past the end of
-    // the country's list the search starts again from the first match.
-    const int candidate = lastMatch_ + run_;
-    if (candidate <= stations.Last && StartsWithLetter(catalogue.StationName[candidate], key) &&
-        selected + 1 < stations.Count()) {
-        ++run_;
-        return selected + 1;
-    }
-    run_ = 1;
-    return firstMatchPosition_;
 }
 
 }  // namespace klimora

@@ -12,28 +12,26 @@ namespace klimora {
 QStringList CountryItems(const StationCatalogue& catalogue, int region);
 QStringList StationItems(const StationCatalogue& catalogue, int region, int country);
 
-// The typing search of the station list. Typing a letter selects the first
-// station whose name starts with it; typing the same letter again steps to
-// the next station while its name still starts with that letter, and any
-// other key returns to the first match. The state is reset whenever a
-// country is chosen.
+// The typing search of the station list, as Qt's lists search: letters
+// typed in quick succession build a prefix ("ber" goes to Bergamo), and the
+// same letter repeated steps through the stations starting with it. A new
+// search starts after the selected station and wraps to the top; a longer
+// prefix may keep the selection where it is. A search must start with a
+// letter; a prefix no station starts with leaves the selection alone. The
+// state is reset whenever a country is chosen.
 class StationTypingSearch {
 public:
     void Reset() { *this = StationTypingSearch(); }
 
     // The list position (0-based) to select after the key, or nothing when
-    // the selection stays where it is. `selected` is the current position.
-    std::optional<int> Press(QChar key, const StationCatalogue& catalogue, StationRange stations,
-                             int selected);
+    // the selection stays where it is. `selected` is the current position;
+    // `continuesTyping` tells that the key follows the previous one closely
+    // enough to extend the prefix.
+    std::optional<int> Press(QChar key, const StationCatalogue& catalogue, StationRange stations, int selected,
+                             bool continuesTyping);
 
 private:
-    std::optional<int> FirstMatch(QChar key, const StationCatalogue& catalogue, StationRange stations);
-    std::optional<int> NextMatch(QChar key, const StationCatalogue& catalogue, StationRange stations,
-                                 int selected);
-
-    int lastMatch_ = 0;  // station index of the first match, 0 = none
-    int run_ = 0;        // how many stations past the first match the selection stands
-    int firstMatchPosition_ = 0;
+    QString prefix_;
 };
 
 }  // namespace klimora

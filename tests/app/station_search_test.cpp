@@ -42,21 +42,24 @@ TEST(StationPickerItemsTest, CountriesShowCodeAndNameStationsALeadingSpace) {
 struct SearchCase {
     const char* name;
     int country;
-    std::string keys;
+    std::string keys;             // '|' stands for a pause that starts a new search
     std::vector<int> selections;  // the selection after each key, -1 = unchanged
 };
 
-TEST(StationTypingSearchTest, KeysStepThroughStationsOfTheTypedLetter) {
+TEST(StationTypingSearchTest, TypedLettersBuildAPrefixAndARepeatedLetterSteps) {
     const StationCatalogue catalogue = SmallCatalogue();
     const SearchCase cases[] = {
         {"same letter steps to the next A, then back to the first", 1, "aaa", {0, 1, 0}},
         {"upper and lower case are the same key", 1, "aA", {0, 1}},
-        {"another letter returns to the first match", 1, "ab", {0, 0}},
-        {"later keys compare with the station after the run", 1, "abb", {0, 0, 0}},
-        {"digits, spaces and signs change nothing", 1, "1 @[", {-1, -1, -1, -1}},
+        {"letters typed together build a prefix", 1, "ann", {0, 1, 1}},
+        {"a longer prefix keeps a selection that still matches", 1, "tam", {4, 4, 4}},
+        {"a prefix no station starts with changes nothing", 1, "ax", {0, -1}},
+        {"after a pause a new search starts after the selection", 1, "al|an", {0, 0, 1, 1}},
+        {"after a pause the same letter wraps to the top", 1, "b|b", {2, 2}},
+        {"a search starts with a letter only", 1, "1 @[", {-1, -1, -1, -1}},
         {"first letter further down the list", 1, "c", {3}},
         {"a letter no station starts with", 1, "z", {-1}},
-        {"the run stops at the last station of the country", 1, "ttt", {4, 4, 4}},
+        {"the run wraps at the last station of the country", 1, "tt", {4, 4}},
         {"a country of one station", 2, "tt", {0, 0}},
         {"a country without stations", 3, "a", {-1}},
     };
@@ -65,25 +68,34 @@ TEST(StationTypingSearchTest, KeysStepThroughStationsOfTheTypedLetter) {
         StationTypingSearch typing;
         const StationRange range = CountryStations(catalogue, 1, search.country);
         int selected = -1;
-        for (std::size_t i = 0; i < search.keys.size(); ++i) {
-            const auto position = typing.Press(QChar(search.keys[i]), catalogue, range, selected);
+        bool continues = false;
+        std::size_t keyIndex = 0;
+        for (const char key : search.keys) {
+            if (key == '|') {
+                continues = false;
+                continue;
+            }
+            const auto position = typing.Press(QChar(key), catalogue, range, selected, continues);
+            continues = true;
             if (position) selected = *position;
-            EXPECT_EQ(position.value_or(-1), search.selections[i]) << "key " << i;
+            EXPECT_EQ(position.value_or(-1), search.selections[keyIndex]) << "key " << keyIndex;
+            ++keyIndex;
             if (position) {
                 EXPECT_GE(*position, 0);
                 EXPECT_LT(*position, range.Count());
             }
         }
+        EXPECT_EQ(keyIndex, search.selections.size());
     }
 }
 
-TEST(StationTypingSearchTest, ResetForgetsTheFirstMatch) {
+TEST(StationTypingSearchTest, ResetForgetsThePrefix) {
     const StationCatalogue catalogue = SmallCatalogue();
     const StationRange range = CountryStations(catalogue, 1, 1);
     StationTypingSearch typing;
-    EXPECT_EQ(typing.Press('a', catalogue, range, -1), 0);
+    EXPECT_EQ(typing.Press('a', catalogue, range, -1, false), 0);
     typing.Reset();
-    EXPECT_EQ(typing.Press('b', catalogue, range, 0), 2);
+    EXPECT_EQ(typing.Press('b', catalogue, range, 0, true), 2);
 }
 
 }  // namespace
