@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "app/window/save_names.h"
@@ -74,26 +75,31 @@ void MainWindow::BuildDesk() {
 }
 
 void MainWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("File");
-    file->addAction("EPW database", this, &MainWindow::OpenStationPicker);
-    file->addAction("Import file", this, &MainWindow::OpenFileDialog);
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("EPW &database", QKeySequence(Qt::CTRL | Qt::Key_D), this, &MainWindow::OpenStationPicker);
+    file->addAction("&Import file", QKeySequence::Open, this, &MainWindow::OpenFileDialog);
     recentMenu_ = file->addMenu("Open Recent");
     FillRecentMenu();
-    QMenu* options = menuBar()->addMenu("Options");
+    QMenu* options = menuBar()->addMenu("&Options");
     const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
                                                    "Solar Chart"};
     for (int panel = 0; panel < 4; ++panel) {
         options->addAction(chartNames[panel], this, [this, panel] { OpenOptions(panel); });
     }
     AddCopyMenu();
-    menuBar()->addAction("?", this, &MainWindow::ShowAbout);
-    menuBar()->addAction("Exit", this, &QWidget::close);
+    // Shortcuts of menu-bar actions work from anywhere in the window.
+    menuBar()->addAction("&?", QKeySequence::HelpContents, this, &MainWindow::ShowAbout);
+    menuBar()->addAction("E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &MainWindow::Escape);
 }
 
 void MainWindow::AddCopyMenu() {
-    QMenu* copy = menuBar()->addMenu("Copy");
+    QMenu* copy = menuBar()->addMenu("&Copy");
     const std::array<const char*, 4> chartNames = {"Bioclimat Chart", "DBT and RH", "Wind and Irradiation",
                                                    "Solar Chart"};
+    yearActions_ << copy->addAction("Chart under the mouse", QKeySequence::Copy, this,
+                                    [this] { CopyToClipboard(ChartToCopy()); });
     for (int panel = 0; panel < 4; ++panel) {
         yearActions_ << copy->addAction(chartNames[panel], this, [this, panel] { CopyToClipboard(panel); });
     }

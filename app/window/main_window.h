@@ -139,6 +139,10 @@ private:
     void ClickPanel(int panel, QPoint position);
     void ZoomStep();
     void ReturnFromZoom();
+    // Escape: leaves the enlarged chart, or cancels the open panel or dialog.
+    void Escape();
+    // The chart under the mouse, else the one clicked last (0 before any).
+    int ChartToCopy() const;
 
     // Loading a year.
     void ChooseFile(int position, const QString& name);
@@ -161,6 +165,7 @@ private:
 
     QScrollArea* scroll_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    int lastClickedPanel_ = 0;
     QWidget* desk_ = nullptr;
     std::array<ChartPanel*, 4> panels_{};
     QScrollBar* monthSelector_ = nullptr;

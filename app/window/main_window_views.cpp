@@ -1,5 +1,6 @@
 // Enlarging a chart, copying and saving it, the About box and dropped files.
 #include <QClipboard>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -24,6 +25,7 @@ void MainWindow::ClickPanel(int panel, QPoint position) {
         LoadDatabaseStation(station);
         return;
     }
+    lastClickedPanel_ = panel;
     AppState& state = workspace_.State;
     state.ZoomPanel = static_cast<std::int16_t>(panel);
     state.ZoomState = static_cast<std::int16_t>(-state.ZoomState);
@@ -40,8 +42,9 @@ void MainWindow::ZoomStep() {
     HideAll();
     const ChartCanvas& canvas = charts_.Panels[state.ZoomPanel];
     const QSize form = scroll_->viewport()->size();
-    QRect area = ZoomedRect(form, {canvas.RetainedImage().width(), canvas.RetainedImage().height()},
-                            workspace_.Tables.ScaleX, workspace_.Tables.ScaleY);
+    const QSize panel(canvas.RetainedImage().width(), canvas.RetainedImage().height());
+    QRect area = WholePixelZoom(ZoomedRect(form, panel, workspace_.Tables.ScaleX, workspace_.Tables.ScaleY),
+                                form, panel);
     // The picture stands in the visible part of the desk, never above its top.
     if (area.top() < 0) area.moveTop(0);
     zoom_->ShowSnapshot(canvas.Image(), area.translated(VisibleDeskArea().topLeft()));
@@ -51,6 +54,29 @@ void MainWindow::ZoomStep() {
 void MainWindow::ReturnFromZoom() {
     zoom_->hide();
     NormalView();
+}
+
+void MainWindow::Escape() {
+    if (!zoom_->isHidden()) {
+        ReturnFromZoom();
+        return;
+    }
+    std::vector<OptionPanel*> panels = {picker_, fileDialog_, windOptions_};
+    panels.insert(panels.end(), optionPanels_.begin(), optionPanels_.end());
+    for (OptionPanel* panel : panels) {
+        if (panel->isVisible()) {
+            panel->CancelButton()->click();
+            return;
+        }
+    }
+}
+
+int MainWindow::ChartToCopy() const {
+    if (!zoom_->isHidden()) return workspace_.State.ZoomPanel;
+    for (const ChartPanel* panel : panels_) {
+        if (panel->isVisible() && panel->rect().contains(panel->mapFromGlobal(QCursor::pos()))) return panel->Index();
+    }
+    return lastClickedPanel_;
 }
 
 void MainWindow::CopyToClipboard(int panel) {

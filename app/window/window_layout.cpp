@@ -58,4 +58,11 @@ QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY) {
             RoundHalfEvenTo<int>(height)};
 }
 
+QRect WholePixelZoom(QRect zoomed, QSize form, QSize panel) {
+    const int factor = std::min(form.width() / panel.width(), form.height() / panel.height());
+    if (factor < 2) return zoomed;
+    const QSize size = panel * factor;
+    return {QPoint((form.width() - size.width()) / 2, std::max((form.height() - size.height()) / 2, 0)), size};
+}
+
 }  // namespace klimora

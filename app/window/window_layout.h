@@ -43,4 +43,10 @@ QRect KeptInside(QRect rect, QRect visible);
 // size in pixels: the panel scaled to 90 % of the largest size that fits.
 QRect ZoomedRect(QSize form, QSize panel, double scaleX, double scaleY);
 
+// The enlarged picture at a whole number of pixels per chart pixel: the
+// largest whole multiple of the panel that fits the form, centred (never
+// above its top), when that is at least twice the panel; otherwise the
+// given rectangle.
+QRect WholePixelZoom(QRect zoomed, QSize form, QSize panel);
+
 }  // namespace klimora

@@ -1,20 +1,27 @@
 #include "app/window/zoom_view.h"
 
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPainter>
 
 namespace klimora {
 
-ZoomView::ZoomView(QWidget* parent) : QLabel(parent) {
-    setScaledContents(true);
+ZoomView::ZoomView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
 }
 
 void ZoomView::ShowSnapshot(const QImage& snapshot, const QRect& geometry) {
-    setPixmap(QPixmap::fromImage(snapshot));
+    snapshot_ = snapshot;
     setGeometry(geometry);
+    update();
     raise();
     show();
+}
+
+void ZoomView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), snapshot_);
 }
 
 void ZoomView::mouseReleaseEvent(QMouseEvent* event) {

@@ -37,7 +37,7 @@ TEST_F(WindowTest, StartsWithEmptyPanelsAndHiddenControls) {
 TEST_F(WindowTest, WhatNeedsAYearWaitsForTheFirstLoad) {
     std::vector<QAbstractButton*> applyButtons = {Window().WindOptions()->ApplyButton()};
     for (int panel = 0; panel < 4; ++panel) applyButtons.push_back(Window().OptionPanelAt(panel)->ApplyButton());
-    ASSERT_EQ(Window().YearActions().size(), 8);  // four charts to copy, four to save
+    ASSERT_EQ(Window().YearActions().size(), 9);  // the chart under the mouse, four to copy, four to save
     for (const QAction* action : Window().YearActions()) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
     for (const QAbstractButton* apply : applyButtons) EXPECT_FALSE(apply->isEnabled());
     EXPECT_FALSE(Window().MonthSelector()->isEnabled());
@@ -355,7 +355,7 @@ TEST_F(WindowTest, SecondClickOnAPanelEnlargesItAndAClickOnThePictureReturns) {
     ASSERT_FALSE(Window().Zoom()->isHidden());
     EXPECT_FALSE(PanelsShown());
     EXPECT_EQ(Space().State.ZoomPanel, 2);
-    EXPECT_EQ(Window().Zoom()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Window().Zoom()->Snapshot().convertToFormat(QImage::Format_RGB32),
               Window().Charts().Panels[2].Image().convertToFormat(QImage::Format_RGB32));
     // The enlarged picture keeps the panel's proportions and stays on the desk.
     const QRect zoomed = Window().Zoom()->geometry();
@@ -415,6 +415,79 @@ TEST_F(WindowTest, AboutBoxHasItsTitleIconAndLines) {
     EXPECT_EQ(lines[0], "This software plots some of the information contained in");
     EXPECT_EQ(lines[5], "original information.");
     EXPECT_TRUE(lines[6].isEmpty());
+}
+
+TEST_F(WindowTest, KeyboardOpensLoadersAndEscapeCancelsAsTheButtonDoes) {
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::keyClick(&Window(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_FALSE(Window().Picker()->isHidden());
+    QTest::keyClick(Window().Picker()->StationList(), Qt::Key_Escape);
+    EXPECT_TRUE(Window().Picker()->isHidden());
+    EXPECT_TRUE(PanelsShown());
+    QTest::keyClick(&Window(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_FALSE(Window().FileDialog()->isHidden());
+    QTest::keyClick(Window().FileDialog()->FileList(), Qt::Key_Escape);
+    EXPECT_TRUE(Window().FileDialog()->isHidden());
+    QTest::keyClick(&Window(), Qt::Key_F1);
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0].Title, " About Klimora");
+    messages_.clear();
+
+    // Escape on an option panel puts the boxes back, as Cancel does.
+    LoadAStation();
+    BioclimaticOptionsPanel* options = Window().BioclimaticOptions();
+    Window().PressToolbarButton(0);
+    ClickBox(options->PeriodBox(1));
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_EQ(options->CheckedCount(), 5);
+}
+
+TEST_F(WindowTest, CopyKeyTakesTheChartUnderTheMouseOrTheLastClickedAndEscapeLeavesTheZoom) {
+    LoadAStation();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const auto copied = [] { return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32); };
+    const auto chart = [this](int panel) {
+        return Window().Charts().Panels[panel].Image().convertToFormat(QImage::Format_RGB32);
+    };
+    QCursor::setPos(Window().Panel(2)->mapToGlobal(QPoint(300, 200)));
+    QTest::keyClick(&Window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied(), chart(2));
+
+    // Two clicks enlarge; Escape leaves the enlarged chart, and the first
+    // click after it counts as the first of the next two.
+    QCursor::setPos(Window().mapToGlobal(QPoint(1, 1)));
+    Click(Window().Panel(3));
+    Click(Window().Panel(3));
+    ASSERT_FALSE(Window().Zoom()->isHidden());
+    QTest::keyClick(&Window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied(), chart(3));
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    EXPECT_TRUE(Window().Zoom()->isHidden());
+    EXPECT_TRUE(PanelsShown());
+    Click(Window().Panel(1));
+    EXPECT_TRUE(Window().Zoom()->isHidden());
+    QTest::keyClick(&Window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copied(), chart(1));
+    Click(Window().Panel(1));
+    EXPECT_FALSE(Window().Zoom()->isHidden());
+}
+
+TEST_F(WindowTest, EnlargedChartRepeatsChartPixelsWithoutBlending) {
+    LoadAStation();
+    Click(Window().Panel(0));
+    Click(Window().Panel(0));
+    ASSERT_FALSE(Window().Zoom()->isHidden());
+    ASSERT_EQ(Window().Zoom()->size(), QSize(1244, 830));
+    const QImage shown = Window().Zoom()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage chart = Window().Charts().Panels[0].Image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < chart.height(); y += 7) {
+        for (int x = 0; x < chart.width(); x += 5) {
+            ASSERT_EQ(shown.pixel(2 * x + 1, 2 * y + 1), chart.pixel(x, y)) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -89,5 +89,22 @@ TEST(WindowLayoutTest, EnlargedChartFillsNinetyPercentOfTheLimitingSide) {
     }
 }
 
+TEST(WindowLayoutTest, EnlargedChartTakesWholePixelsWhereTwiceThePanelFits) {
+    struct WholeCase {
+        QSize form;
+        QRect expected;
+    };
+    const QRect fallback(1, 2, 3, 4);
+    const WholeCase cases[] = {
+        {{1280, 950}, {18, 60, 1244, 830}},   // twice the panel
+        {{1920, 1300}, {27, 27, 1866, 1245}}, // three times
+        {{1243, 950}, fallback},              // less than twice: the given rectangle
+    };
+    for (const WholeCase& whole : cases) {
+        SCOPED_TRACE(whole.form.width());
+        EXPECT_EQ(WholePixelZoom(fallback, whole.form, {622, 415}), whole.expected);
+    }
+}
+
 }  // namespace
 }  // namespace klimora
