@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPalette>
 #include <QScreen>
 #include <memory>
 
@@ -11,6 +12,11 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("Klimora");
     QApplication::setApplicationName("Klimora");
     klimora::KeepQtSettingsUnwritten();
+    // Scroll bar handles in mid grey, so that they stand out from their
+    // light groove.
+    QPalette scrollBars = QApplication::palette("QScrollBar");
+    scrollBars.setColor(QPalette::Button, QColor(160, 160, 160));
+    QApplication::setPalette(scrollBars, "QScrollBar");
     auto workspace = std::make_unique<klimora::Workspace>();
     klimora::MainWindow window(*workspace);
     // The window fills the screen also where no window manager maximises it.
