@@ -4,6 +4,7 @@
 
 #include "charts/world/map_stations.h"
 #include "charts/world/world_map.h"
+#include "core/rounding.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
 #include "data/stations/station_resources.h"
@@ -14,8 +15,8 @@ namespace {
 
 // The map spans 540 x 270 pixels from (39, 30): 1.5 pixels per degree.
 QPoint ExpectedPixel(double lat, double lon) {
-    return {static_cast<int>(std::nearbyint(39.0 + (lon + 180.0) * 1.5)),
-            static_cast<int>(std::nearbyint(30.0 + (90.0 - lat) * 1.5))};
+    return {RoundHalfEvenTo<int>(39.0 + (lon + 180.0) * 1.5),
+            RoundHalfEvenTo<int>(30.0 + (90.0 - lat) * 1.5)};
 }
 
 QPoint StationPixel(const StationCatalogue& catalogue, int station) {

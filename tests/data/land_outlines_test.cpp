@@ -2,8 +2,8 @@
 
 #include <QtEndian>
 #include <cmath>
-#include <numbers>
 
+#include "core/angles.h"
 #include "data/world/land_outlines.h"
 
 namespace klimora {
@@ -52,7 +52,7 @@ TEST(LandOutlines, LandCoversAboutTwentyNinePercentOfTheGlobe) {
     // Cells of 2 x 2 degrees weighted by their area (cosine of latitude).
     double total = 0.0, covered = 0.0;
     for (int lat = -89; lat < 90; lat += 2) {
-        const double weight = std::cos(lat * std::numbers::pi / 180.0);
+        const double weight = std::cos(lat * kPi / 180.0);
         for (int lon = -179; lon < 180; lon += 2) {
             total += weight;
             covered += OnLand(land, lat, lon) ? weight : 0.0;
