@@ -1,5 +1,6 @@
 #include "app/dialogs/epw_file_dialog.h"
 
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -19,6 +20,7 @@ EpwFileDialog::EpwFileDialog(QWidget* parent)
     FillDrives();
     connect(ApplyButton(), &QPushButton::clicked, this, &EpwFileDialog::OpenRequested);
     connect(CancelButton(), &QPushButton::clicked, this, &QWidget::hide);
+    connect(path_, &QLineEdit::returnPressed, this, &EpwFileDialog::OpenTypedPath);
     connect(drives_, &QComboBox::textActivated, this, &EpwFileDialog::ChooseDrive);
     connect(directories_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { SetDirectory(directory_.absoluteFilePath(item->text())); });
@@ -32,7 +34,7 @@ EpwFileDialog::EpwFileDialog(QWidget* parent)
 
 void EpwFileDialog::BuildControls() {
     const int top = kTitleHeight + 4;
-    path_ = new QLabel(this);
+    path_ = new QLineEdit(this);
     path_->setGeometry(8, top, kDialogWidth - 16, 16);
     drives_ = new QComboBox(this);
     drives_->setGeometry(8, top + 18, 150, 20);
@@ -90,6 +92,17 @@ void EpwFileDialog::RefreshLists() {
         // A name too long for the list shows whole as a tool tip.
         item->setToolTip(name);
     }
+}
+
+void EpwFileDialog::OpenTypedPath() {
+    QString typed = QDir::fromNativeSeparators(path_->text().trimmed());
+    if (typed == "~" || typed.startsWith("~/")) typed.replace(0, 1, QDir::homePath());
+    const QString path = QDir::cleanPath(directory_.absoluteFilePath(typed));
+    // The box shows the folder again; a file is read, and what cannot be
+    // read is reported by the loader.
+    if (QFileInfo(path).isDir() && SetDirectory(path)) return;
+    path_->setText(directory_.absolutePath());
+    emit PathTyped(path);
 }
 
 QStringList EpwFileDialog::FileNames() const {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "app/options/option_panel.h"
@@ -11,7 +12,10 @@ namespace klimora {
 // "Open Climatic Data File": a drive list of the mounted volumes, the
 // folders of the current directory and its EPW files (*.epw in any case).
 // The current item of the file list is the chosen file; OK, Enter in the
-// file list and a double-click on a file ask for it to be read.
+// file list and a double-click on a file ask for it to be read. The box
+// above the lists shows the folder's path; a path typed or pasted into it
+// and ended with Enter moves the lists to that folder, or asks for that
+// file to be read.
 class EpwFileDialog : public OptionPanel {
     Q_OBJECT
 
@@ -30,6 +34,7 @@ public:
     QStringList FileNames() const;
     void ClearFileSelection();
 
+    QLineEdit* PathBox() const { return path_; }
     QComboBox* DriveList() const { return drives_; }
     QListWidget* DirectoryList() const { return directories_; }
     QListWidget* FileList() const { return files_; }
@@ -39,15 +44,18 @@ signals:
     // and an empty name when no file is current.
     void FileChosen(int position, const QString& name);
     void OpenRequested();
+    // A path that is not a folder was typed into the path box: its absolute path.
+    void PathTyped(const QString& path);
 
 private:
     void BuildControls();
     void FillDrives();
     void ShowDriveOf(const QString& path);
     void RefreshLists();
+    void OpenTypedPath();
 
     QDir directory_;
-    QLabel* path_ = nullptr;
+    QLineEdit* path_ = nullptr;
     QComboBox* drives_ = nullptr;
     QListWidget* directories_ = nullptr;
     QListWidget* files_ = nullptr;

@@ -15,6 +15,7 @@ void MainWindow::ConnectLoaders() {
     connect(picker_, &StationPicker::LoadRequested, this, &MainWindow::LoadStation);
     connect(fileDialog_, &EpwFileDialog::FileChosen, this, &MainWindow::ChooseFile);
     connect(fileDialog_, &EpwFileDialog::OpenRequested, this, &MainWindow::AcceptFileDialog);
+    connect(fileDialog_, &EpwFileDialog::PathTyped, this, &MainWindow::OpenFile);
     connect(zoom_, &ZoomView::Clicked, this, &MainWindow::ReturnFromZoom);
     connect(picker_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);
     connect(fileDialog_->CancelButton(), &QPushButton::clicked, this, &MainWindow::ReturnFromLoadingPanel);

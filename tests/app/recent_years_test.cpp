@@ -123,6 +123,32 @@ TEST_F(RecentYearsTest, TheNextStartReopensTheLastYearWhenItIsStillThere) {
     EXPECT_EQ(next.workspace->Year.StationTitle, title);
 }
 
+TEST_F(RecentYearsTest, APathTypedIntoTheFileDialogOpensItsFolderOrItsFile) {
+    KLIMORA_REQUIRE_SHARED_WEATHER();
+    const QString weather = QString::fromStdString(test::SharedWeatherDir().string());
+    Window().OpenFileDialog();
+    QLineEdit* box = Window().FileDialog()->PathBox();
+    const auto type = [box](const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    type(weather + "/");
+    EXPECT_EQ(Window().FileDialog()->Directory(), QDir(weather).canonicalPath());
+    EXPECT_TRUE(Window().FileDialog()->FileNames().contains(kMunich));
+    type(kMunich);  // relative to the folder shown
+    ASSERT_TRUE(messages_.empty()) << messages_.front().Text.toStdString();
+    EXPECT_EQ(Space().Year.StationTitle, "Munich-Theresienwiese");
+    EXPECT_TRUE(Window().FileDialog()->isHidden());
+
+    Window().OpenFileDialog();
+    type(weather + "/none.epw");
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_TRUE(messages_.front().Text.contains("does not exist")) << messages_.front().Text.toStdString();
+    EXPECT_EQ(Space().Year.StationTitle, "Munich-Theresienwiese");
+    EXPECT_EQ(box->text(), QDir(weather).canonicalPath());
+}
+
 TEST(QtSettings, QtsFileDialogWritesNoSettingsFileOfItsOwn) {
     const QTemporaryDir nativeFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nativeFolder.path());
