@@ -412,6 +412,30 @@ TEST_F(StationPickerTest, CountriesShowTheirStationCountAndEmptyOnesAreDisabled)
     EXPECT_FALSE(picker->isHidden());
 }
 
+TEST_F(StationPickerTest, TypedLettersGoToTheStationTheyBegin) {
+    int bergamo = 0;
+    for (int station = 1; station <= StationCount(Catalogue()); ++station) {
+        if (Catalogue().StationName[station].starts_with("Bergamo")) bergamo = station;
+    }
+    if (bergamo == 0) GTEST_SKIP() << "no Bergamo in this database";
+    const int group = Catalogue().StationGroup[bergamo];
+    const int region = RegionOfGroup(group);
+    const int country = CountryOfGroup(group);
+    Window().OpenStationPicker();
+    StationPicker* picker = Window().Picker();
+    picker->RegionBar()->setValue(region);
+    picker->CountryList()->setCurrentRow(country - 1);
+    const int first = Catalogue().FirstStation[region][country];
+    // "b" alone goes to the first station starting with B; "ber" to Bergamo.
+    int firstB = first;
+    while (!Catalogue().StationName[firstB].starts_with("B")) ++firstB;
+    ASSERT_LT(firstB, bergamo) << "the test needs a B station before Bergamo";
+    QTest::keyClick(picker->StationList(), 'b');
+    EXPECT_EQ(picker->StationPosition(), firstB - first);
+    QTest::keyClicks(picker->StationList(), "er");
+    EXPECT_EQ(picker->StationPosition(), bergamo - first);
+}
+
 TEST_F(StationPickerTest, TypingAndEnterLoadTheStationIntoEveryPanel) {
     Window().OpenStationPicker();
     StationPicker* picker = Window().Picker();
