@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/window/place_text.h"
 #include "app/window/save_names.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/test_paths.h"
@@ -51,6 +52,9 @@ TEST_F(RecentYearsTest, TheFileOnTheCommandLineIsLoaded) {
     ASSERT_TRUE(messages_.empty()) << messages_.front().Text.toStdString();
     EXPECT_EQ(Space().Year.StationTitle, "Munich-Theresienwiese");
     EXPECT_EQ(Space().State.FilePath, SharedYear(kMunich).toStdString());
+    EXPECT_EQ(Window().windowTitle(), WindowTitleFor(&Space().Year));
+    EXPECT_TRUE(Window().windowTitle().startsWith("Klimora - Munich-Theresienwiese"))
+        << Window().windowTitle().toStdString();
     EXPECT_TRUE(PanelsShown());
     EXPECT_FALSE(Window().ToolbarButtonAt(0)->isHidden());
     EXPECT_EQ(Window().FileDialog()->Directory(), QString::fromStdString(test::SharedWeatherDir().string()));
