@@ -158,8 +158,11 @@ void MainWindow::OpenStation(int station) {
 void MainWindow::OpenRecent(const RecentSource& source) {
     if (source.IsFile()) {
         OpenFile(source.Path);
-    } else {
+    } else if (StillThere(source)) {
         OpenStation(source.Station);
+    } else {
+        ShowMessage(QMessageBox::Information,
+                    " The station " + source.Label.toStdString() + " is not in the station database.");
     }
 }
 

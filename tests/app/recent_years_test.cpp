@@ -89,6 +89,12 @@ TEST_F(RecentYearsTest, OpenRecentListsTheLastTenYearsNewestFirst) {
     ASSERT_TRUE(messages_.empty());
     EXPECT_EQ(Space().Year.StationTitle, "Munich-Theresienwiese");
     EXPECT_EQ(RecentLabels().front(), kMunich);
+
+    // A station whose number no longer carries its title is not loaded.
+    Window().RecentMenu()->actions().at(2)->trigger();
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_TRUE(messages_.front().Text.contains("Station 11")) << messages_.front().Text.toStdString();
+    EXPECT_EQ(Space().Year.StationTitle, "Munich-Theresienwiese");
 }
 
 TEST_F(RecentYearsTest, TheNextStartReopensTheLastYearWhenItIsStillThere) {
