@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "data/stations/png_chunks.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_layout.h"
 
@@ -117,6 +118,7 @@ QString StationImageFileName(int image) {
 
 std::optional<std::string> DecodeStationImage(const QByteArray& png, int n, StationDataImage& image) {
     const std::string name = Text(StationImageFileName(n));
+    if (Fault fault = PngChunkFault(png)) return name + " cannot be read: " + *fault;
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);

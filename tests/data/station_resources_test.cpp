@@ -57,6 +57,17 @@ void WriteText(const QString& path, const std::string& text) {
     std::ofstream(path.toStdString(), std::ios::binary) << text;
 }
 
+// Rewrites a file with its bytes changed by the given edit.
+void EditBytes(const QString& path, const std::function<void(QByteArray&)>& edit) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    edit(bytes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
 TEST(StationResources, SavedDatabaseLoadsBackWithItsCatalogue) {
     const QString folder = WriteSmallDatabase("db-roundtrip");
     auto database = std::make_unique<StationDatabase>();
@@ -96,7 +107,22 @@ TEST(StationResources, DamagedResourcesLeaveTheDatabaseUnavailableWithOneMessage
         {"missing-names", [&](const QString& f) { QFile::remove(file(f, kStationNamesFileName)); },
          "station-names.txt is missing"},
         {"garbage-image", [&](const QString& f) { WriteText(file(f, StationImageFileName(3)), "not a png"); },
-         "image3.png cannot be read"},
+         "image3.png cannot be read: it is not a PNG picture"},
+        {"cut-image",
+         [&](const QString& f) {
+             EditBytes(file(f, StationImageFileName(1)), [](QByteArray& b) { b.chop(b.size() / 2); });
+         },
+         "image1.png cannot be read: it is cut short"},
+        {"image-without-end",
+         [&](const QString& f) {
+             EditBytes(file(f, StationImageFileName(1)), [](QByteArray& b) { b.chop(12); });
+         },
+         "image1.png cannot be read: it is cut short"},
+        {"changed-byte",
+         [&](const QString& f) {
+             EditBytes(file(f, StationImageFileName(3)), [](QByteArray& b) { b[b.size() / 2] ^= 0x5A; });
+         },
+         "image3.png cannot be read: it is damaged (a checksum does not match)"},
         {"wrong-size",
          [&](const QString& f) {
              QImage small(10, 10, QImage::Format_RGB888);
@@ -124,7 +150,10 @@ TEST(StationResources, DamagedResourcesLeaveTheDatabaseUnavailableWithOneMessage
         c.damage(folder);
         auto database = std::make_unique<StationDatabase>();
         database->Available = true;
+        // The message is Klimora's alone: no library writes its own text.
+        testing::internal::CaptureStderr();
         LoadStationDatabase(*database, folder);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
         EXPECT_FALSE(database->Available) << c.name;
         EXPECT_NE(database->LoadError.find(c.expected), std::string::npos)
             << c.name << ": " << database->LoadError;
@@ -145,7 +174,8 @@ TEST(StationResources, ADamagedValueRefusesItsStationAndLeavesTheDatabaseAvailab
     ASSERT_TRUE(database->Available) << database->LoadError;
     const auto fault = StationFault(*database, 2);
     ASSERT_TRUE(fault);
-    EXPECT_NE(fault->find("the highest temperature of days 1 and 2 lies in no temperature band"), std::string::npos)
+    EXPECT_NE(fault->find("the highest temperature of days 1 and 2 lies in no temperature band"),
+              std::string::npos)
         << *fault;
     EXPECT_FALSE(StationFault(*database, 1));
     EXPECT_FALSE(StationFault(*database, 3));
@@ -176,7 +206,8 @@ TEST(StationResources, OpeningReadsTheCatalogueAloneAndTheDataImagesWhenNeeded) 
     EXPECT_EQ(database->Catalogue.StationName[2], "Sable Island - NS");
     EXPECT_FALSE(ReadPendingStationImages(*database));
     EXPECT_FALSE(database->Available);
-    EXPECT_NE(database->LoadError.find("image3.png cannot be read"), std::string::npos) << database->LoadError;
+    EXPECT_NE(database->LoadError.find("image3.png cannot be read"), std::string::npos)
+        << database->LoadError;
     EXPECT_EQ(StationCount(database->Catalogue), 0);
     EXPECT_FALSE(ReadPendingStationImages(*database));
 }
