@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "core/climate_year.h"
 #include "tools/cli/surfaces_command.h"
@@ -19,11 +21,33 @@ constexpr std::array<std::pair<std::string_view, PanelOneChart>, 6> kPanelOneNam
     {"world-map", PanelOneChart::WorldMap},
 }};
 
-std::optional<PanelOneChart> ParsePanelOne(const std::string& text) {
-    for (const auto& [name, chart] : kPanelOneNames) {
-        if (text == name) return chart;
+// The chart-2 options that --panel2 names.
+constexpr std::array<std::pair<std::string_view, PanelTwoChart>, 2> kPanelTwoNames{{
+    {"wind-rose", PanelTwoChart::WindRose},
+    {"surfaces", PanelTwoChart::WallIrradiation},
+}};
+
+// The colourings of the world map's stations that --map-colour names.
+constexpr std::array<std::pair<std::string_view, StationColouring>, 2> kMapColouringNames{{
+    {"strategy", StationColouring::LeadingStrategy},
+    {"temperature", StationColouring::AnnualMeanTemperature},
+}};
+
+// The solar chart's half-years that --half names.
+constexpr std::array<std::pair<std::string_view, int>, 2> kSolarHalfNames{{{"1", 1}, {"2", 2}}};
+
+// Sets the option to the value the text names in the table; false, and the
+// option unchanged, when the text names none of them.
+template <typename Value, std::size_t Count>
+bool SetNamedValue(const std::string& text,
+                   const std::array<std::pair<std::string_view, Value>, Count>& names, Value& option) {
+    for (const auto& [name, value] : names) {
+        if (text == name) {
+            option = value;
+            return true;
+        }
     }
-    return std::nullopt;
+    return false;
 }
 
 std::optional<int> ParseMonth(const std::string& text) {
@@ -89,15 +113,11 @@ const std::array<ValueOption, 10> kValueOptions{{
      }},
     {"--panel1", "monthly, dbt-range, rh-range, irradiation, monthly-typical-day or world-map",
      [](RenderOptions& options, const std::string& value) {
-         const std::optional<PanelOneChart> chart = ParsePanelOne(value);
-         if (chart) options.PanelOne = *chart;
-         return chart.has_value();
+         return SetNamedValue(value, kPanelOneNames, options.PanelOne);
      }},
     {"--panel2", "wind-rose or surfaces",
      [](RenderOptions& options, const std::string& value) {
-         if (value != "wind-rose" && value != "surfaces") return false;
-         options.PanelTwo = value == "surfaces" ? PanelTwoChart::WallIrradiation : PanelTwoChart::WindRose;
-         return true;
+         return SetNamedValue(value, kPanelTwoNames, options.PanelTwo);
      }},
     {"--albedo", "a ground albedo from 0 to 1",
      [](RenderOptions& options, const std::string& value) {
@@ -106,10 +126,7 @@ const std::array<ValueOption, 10> kValueOptions{{
      }},
     {"--map-colour", "strategy or temperature",
      [](RenderOptions& options, const std::string& value) {
-         if (value != "strategy" && value != "temperature") return false;
-         options.MapColouring = value == "strategy" ? StationColouring::LeadingStrategy
-                                                    : StationColouring::AnnualMeanTemperature;
-         return true;
+         return SetNamedValue(value, kMapColouringNames, options.MapColouring);
      }},
     {"--month", "1..12, or 13 for the year",
      [](RenderOptions& options, const std::string& value) {
@@ -119,9 +136,7 @@ const std::array<ValueOption, 10> kValueOptions{{
      }},
     {"--half", "1 (December to June) or 2 (June to December)",
      [](RenderOptions& options, const std::string& value) {
-         if (value != "1" && value != "2") return false;
-         options.SolarHalf = value == "1" ? 1 : 2;
-         return true;
+         return SetNamedValue(value, kSolarHalfNames, options.SolarHalf);
      }},
 }};
 
