@@ -15,7 +15,7 @@
 #include "data/epw/epw_reader.h"
 #include "data/epw/text_lines.h"
 #include "data/epw/weather_text.h"
-#include "data/startup.h"
+#include "data/startup_without_database.h"
 #include "data/stations/station_regions.h"
 #include "data/stations/station_resources.h"
 
@@ -87,7 +87,7 @@ std::vector<SourceOutcome> ReadSources(const std::vector<std::filesystem::path>&
     std::atomic<std::size_t> next{0};
     const auto readInTurn = [&] {
         auto workspace = std::make_unique<Workspace>();
-        StartUp(*workspace, StationDatabaseUse::Skip);
+        StartUpWithoutDatabase(*workspace);
         for (std::size_t i = next++; i < files.size(); i = next++) {
             // Each source starts from an empty year: nothing of the last one stays.
             workspace->Year = ClimateYear{};

@@ -1,34 +1,26 @@
 #include "data/startup.h"
 
+#include "data/startup_without_database.h"
 #include "data/stations/station_resources.h"
-#include "models/solar_geometry.h"
 
 namespace klimora {
 
-void StartUp(Workspace& workspace, WindowStartUpSteps& window, StationDatabaseUse database) {
-    ConstantTables& tables = workspace.Tables;
-    BuildAngleConstants(tables);
-    BuildUnitTexts(tables);
-    workspace.State.SeasonCount = kSeasonCount;  // all period boxes start checked
+void StartUp(Workspace& workspace, WindowStartUpSteps& window) {
+    StartUpWithoutDatabase(workspace);
+    // The window's steps may overwrite the start state: the period count
+    // becomes the boxes' own, the scale that of the screen.
     window.PresetOptions();
     window.PresetFileDialog();
-    window.LayOutPanels(tables);
-    BuildCalendarTables(tables);
-    BuildSaturationCoefficients(tables);
-    FillDeclinationTable(tables.Declination);
-    BuildColourAndStrategyTables(tables);
+    window.LayOutPanels(workspace.Tables);
     window.CreateToolbar();
-    BuildTemperatureBands(tables);
-    if (database == StationDatabaseUse::Load) OpenStationDatabase(workspace.Database, kBuiltInDatabaseDir);
+    OpenStationDatabase(workspace.Database, kBuiltInDatabaseDir);
     window.PresetStationPicker();
-    BuildAlbedoTable(tables);
-    window.FillAlbedoList(tables);
-    workspace.State.ZoomState = 1;
+    window.FillAlbedoList(workspace.Tables);
 }
 
-void StartUp(Workspace& workspace, StationDatabaseUse database) {
+void StartUp(Workspace& workspace) {
     WindowStartUpSteps noWindow;
-    StartUp(workspace, noWindow, database);
+    StartUp(workspace, noWindow);
 }
 
 }  // namespace klimora

@@ -24,16 +24,13 @@ public:
     virtual void FillAlbedoList(const ConstantTables& /*tables*/) {}
 };
 
-// Whether start-up opens the built-in station database (its catalogue; the
-// other data images are read by the first station load). A program that
-// only reads weather files may skip it; the database then stays
-// unavailable.
-enum class StationDatabaseUse { Load, Skip };
-
-// Builds the shared state of a new workspace in the start-up order, calling
-// the window's own steps where they belong.
-void StartUp(Workspace& workspace, WindowStartUpSteps& window,
-             StationDatabaseUse database = StationDatabaseUse::Load);
-void StartUp(Workspace& workspace, StationDatabaseUse database = StationDatabaseUse::Load);
+// Builds the shared state of a new workspace: what every workspace starts
+// with (StartUpWithoutDatabase), then the window's own steps in their order,
+// opening the built-in station database (its catalogue; the other data
+// images are read by the first station load) before the station picker is
+// filled. A program that only reads weather files calls
+// StartUpWithoutDatabase instead.
+void StartUp(Workspace& workspace, WindowStartUpSteps& window);
+void StartUp(Workspace& workspace);
 
 }  // namespace klimora

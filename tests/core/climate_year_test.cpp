@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/workspace.h"
-#include "data/startup.h"
+#include "data/startup_without_database.h"
 
 namespace klimora {
 namespace {
@@ -27,7 +27,7 @@ TEST(ClimateYear, ElevationIsClampedAndPressuresFollow) {
 
 TEST(StartUp, BuildsCalendarAndTablesInPlace) {
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace, StationDatabaseUse::Skip);
+    StartUpWithoutDatabase(*workspace);
     EXPECT_FALSE(workspace->Database.Available) << "a skipped database stays unavailable";
     EXPECT_NEAR(workspace->Tables.Declination[172], 23.4354F, 0.06F);
     const ConstantTables& tables = workspace->Tables;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/startup.h"
+#include "data/startup_without_database.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
 #include "data/stations/station_layout.h"
@@ -90,7 +91,7 @@ TEST(StationLoader, RefusesAStationWithADamagedValueAndLoadsTheOthers) {
     ASSERT_TRUE(picture.save(image3, "png"));
 
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace, StationDatabaseUse::Skip);
+    StartUpWithoutDatabase(*workspace);
     OpenStationDatabase(workspace->Database, QString::fromStdString(folder.string()));
     ASSERT_TRUE(workspace->Database.Available) << workspace->Database.LoadError;
     auto charts = std::make_unique<ChartSet>();
@@ -99,9 +100,11 @@ TEST(StationLoader, RefusesAStationWithADamagedValueAndLoadsTheOthers) {
     EXPECT_FALSE(LoadStation(*workspace, *charts, 2));
     const std::string message = workspace->State.MessageText();
     EXPECT_EQ(workspace->State.MsgCount, 1);
-    EXPECT_NE(message.find(StationTitleOf(workspace->Database.Catalogue, 2) + " cannot be loaded"), std::string::npos)
+    EXPECT_NE(message.find(StationTitleOf(workspace->Database.Catalogue, 2) + " cannot be loaded"),
+              std::string::npos)
         << message;
-    EXPECT_NE(message.find("the share of strategy 1 reads 1677721.5 %, outside 0 to 100 %"), std::string::npos)
+    EXPECT_NE(message.find("the share of strategy 1 reads 1677721.5 %, outside 0 to 100 %"),
+              std::string::npos)
         << message;
     EXPECT_EQ(workspace->State.StationIndex, 1);
     EXPECT_EQ(workspace->Year.StationTitle, before.StationTitle);

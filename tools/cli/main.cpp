@@ -1,28 +1,33 @@
-#include <QGuiApplication>
 #include <array>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "data/library_messages.h"
+#include "tools/cli/charts_program.h"
 #include "tools/cli/command.h"
-#include "tools/cli/db_command.h"
-#include "tools/cli/render_command.h"
 #include "tools/cli/stats_command.h"
 #include "tools/cli/surfaces_command.h"
+
+// klimora-cli: runs the commands that only read a weather file itself, with
+// no Qt loaded, and hands every other to the charts program (charts_main.cpp).
 
 namespace klimora::cli {
 namespace {
 
-// Every subcommand; each lives in a file of its own beside this one.
+bool Always(std::span<const std::string>) {
+    return true;
+}
+bool Never(std::span<const std::string>) {
+    return false;
+}
+
+// Every subcommand; each lives in a file of its own beside this one, and
+// charts_main.cpp runs those that need the charts program.
 const std::array kCommands{
     Command{"stats", "stats FILE.epw | stats --station NAME_OR_INDEX",
             "Reads an EPW weather file and prints, as CSV, its station header, the monthly temperature and\n"
             "      humidity table and the yearly wind table (frequency and mean speed of the 16 sectors).",
-            &RunStats, [](std::span<const std::string> arguments) {
-                // A station's statistics come from a whole station load.
-                return !arguments.empty() && arguments[0] == "--station";
-            }},
+            &RunStats, &IsStationStats},
     Command{
         "render",
         "render FILE.epw|--station NAME_OR_INDEX --out DIR [--elevation M] [--periods LIST] [--panel1 CHART] "
@@ -39,20 +44,18 @@ const std::array kCommands{
         "      year over ground of albedo A (0..1, default 0.24). --month chooses the month of panel 2,\n"
         "      1..12 or 13 for the year (default). --half chooses the solar chart's half-year: 1 December\n"
         "      to June (default) or 2 June to December.",
-        &RunRender, [](std::span<const std::string>) { return true; }},
-    Command{"surfaces", "surfaces FILE.epw [--albedo A]",
-            "Reads an EPW weather file and prints, as CSV, the mean daily solar irradiation (kWh/m2 per day)\n"
-            "      on vertical walls facing N, NE, E, SE, S, SW, W and NW for each month and the year (Perez\n"
-            "      sky, ground reflection with albedo A from 0 to 1, default 0.2).",
-            &RunSurfaces, [](std::span<const std::string>) { return false; }},
+        nullptr, &Always},
+    Command{
+        "surfaces", "surfaces FILE.epw [--albedo A]",
+        "Reads an EPW weather file and prints, as CSV, the mean daily solar irradiation (kWh/m2 per day)\n"
+        "      on vertical walls facing N, NE, E, SE, S, SW, W and NW for each month and the year (Perez\n"
+        "      sky, ground reflection with albedo A from 0 to 1, default 0.2).",
+        &RunSurfaces, &Never},
     Command{"db", "db build --out DIR FILE.epw[.xz]... | db list",
             "Builds the station database from weather files into DIR (four data images and the station\n"
             "      names), printing one line per station and a summary; or lists the built-in database's\n"
             "      stations as CSV (index, region, country code, name, latitude, longitude, elevation).",
-            &RunDb, [](std::span<const std::string> arguments) {
-                // The builder classifies hours on the bioclimatic chart.
-                return !arguments.empty() && arguments[0] == "build";
-            }},
+            nullptr, &Always},
 };
 
 void PrintHelp(std::ostream& out) {
@@ -65,21 +68,11 @@ void PrintHelp(std::ostream& out) {
     out << "  --help\n      Shows this text.\n";
 }
 
-// Runs a subcommand, inside a headless GUI application when it draws charts.
-int RunCommand(const Command& command, std::span<const std::string> arguments, int& argc, char** argv) {
-    if (!command.drawsCharts(arguments)) return command.run(arguments);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    return command.run(arguments);
-}
-
 }  // namespace
 }  // namespace klimora::cli
 
 int main(int argc, char* argv[]) {
     using klimora::cli::kCommands;
-    // Standard error carries klimora-cli's own messages only.
-    klimora::SilenceLibraryMessages();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
         klimora::cli::PrintHelp(std::cout);
@@ -87,7 +80,9 @@ int main(int argc, char* argv[]) {
     }
     for (const auto& command : kCommands) {
         if (arguments[0] == command.name) {
-            return klimora::cli::RunCommand(command, std::span(arguments).subspan(1), argc, argv);
+            const auto commandArguments = std::span(arguments).subspan(1);
+            if (command.needsChartsProgram(commandArguments)) return klimora::cli::RunChartsProgram(argv);
+            return command.run(commandArguments);
         }
     }
     std::cerr << "klimora-cli: unknown command '" << arguments[0] << "' (see klimora-cli --help)\n";

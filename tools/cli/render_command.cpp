@@ -7,6 +7,7 @@
 #include "charts/bioclimatic/bioclimatic_hours.h"
 #include "charts/canvas/chart_png.h"
 #include "data/startup.h"
+#include "data/startup_without_database.h"
 #include "loaders/bioclimatic_redraw.h"
 #include "loaders/file_loader.h"
 #include "loaders/panel_redraws.h"
@@ -91,7 +92,11 @@ int RunRender(std::span<const std::string> arguments) {
     auto workspace = std::make_unique<Workspace>();
     // The world map shows the database's stations whatever year it marks.
     const bool needsDatabase = !options->Station.empty() || options->PanelOne == PanelOneChart::WorldMap;
-    StartUp(*workspace, needsDatabase ? StationDatabaseUse::Load : StationDatabaseUse::Skip);
+    if (needsDatabase) {
+        StartUp(*workspace);
+    } else {
+        StartUpWithoutDatabase(*workspace);
+    }
     auto charts = std::make_unique<ChartSet>();
     charts->WorldMap.Colouring = options->MapColouring;
     if (options->Periods) charts->Bioclimatic.PeriodChecked = *options->Periods;

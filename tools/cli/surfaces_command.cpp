@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "data/epw/epw_reader.h"
-#include "data/epw/text_lines.h"
-#include "data/startup.h"
+#include "data/startup_without_database.h"
 #include "models/irradiance/wall_irradiation.h"
+#include "tools/cli/message_lines.h"
 
 namespace klimora::cli {
 namespace {
@@ -49,8 +49,8 @@ int RunSurfaces(std::span<const std::string> arguments) {
         if (arguments[i] == "--albedo" && i + 1 < arguments.size()) {
             albedo = ParseAlbedo(arguments[++i]);
             if (!albedo) {
-                std::cerr << "klimora-cli surfaces: --albedo takes a number from 0 to 1, not '" << arguments[i]
-                          << "'\n";
+                std::cerr << "klimora-cli surfaces: --albedo takes a number from 0 to 1, not '"
+                          << arguments[i] << "'\n";
                 return 1;
             }
         } else if (file.empty() && !arguments[i].starts_with("--")) {
@@ -65,10 +65,9 @@ int RunSurfaces(std::span<const std::string> arguments) {
         return 1;
     }
     const auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace, StationDatabaseUse::Skip);
+    StartUpWithoutDatabase(*workspace);
     if (!ReadEpwFile(*workspace, file)) {
-        const AppState& state = workspace->State;
-        for (int line = 1; line <= state.MsgCount; ++line) std::cerr << TrimBlanks(state.MsgLines[line]) << '\n';
+        PrintMessageLines(workspace->State, std::cerr);
         return 1;
     }
     WriteTable(std::cout, ComputeWallIrradiation(workspace->Year, workspace->Tables, *albedo));
