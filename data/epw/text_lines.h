@@ -21,7 +21,7 @@ public:
     // The next line without its line end; false when the text is used up.
     bool Next(std::string_view& line) {
         if (position_ >= text_.size()) return false;
-        const std::size_t end = std::min(text_.find_first_of("\r\n", position_), text_.size());
+        const std::size_t end = LineEnd();
         line = text_.substr(position_, end - position_);
         position_ = end + 1;
         if (end < text_.size() && text_[end] == '\r' && position_ < text_.size() && text_[position_] == '\n') {
@@ -35,6 +35,16 @@ public:
     int LineNumber() const { return lineNumber_; }
 
 private:
+    // Where the line at position_ ends: its first '\r' or '\n', or the end of
+    // the text. Two memchr scans; find_first_of would call memchr once for
+    // every character of the text.
+    std::size_t LineEnd() const {
+        const std::string_view rest = text_.substr(position_);
+        const std::size_t newline = std::min(rest.find('\n'), rest.size());
+        const std::size_t carriageReturn = rest.substr(0, newline).find('\r');
+        return position_ + std::min(carriageReturn, newline);
+    }
+
     std::string_view text_;
     std::size_t position_ = 0;
     int lineNumber_ = 0;
