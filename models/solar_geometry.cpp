@@ -2,9 +2,11 @@
 
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/rounding.h"
+#include "models/batch_trigonometry.h"
 
 namespace klimora {
 namespace {
@@ -46,6 +48,107 @@ void ClampUnit(float& z) {
     if (!(z >= -1.0F)) z = -1.0F;
     if (z > 1.0F) z = 1.0F;
 }
+
+
+// A bound on the rounding of a few double operations whose terms have these
+// magnitudes: generous, as it only decides when to compute a value again.
+double RoundingBound(double magnitude) {
+    return magnitude * 0x1p-48;
+}
+
+// Whether a float in ArcSen or ArcCos takes the general path through the arc
+// tangent (the clamps and exact values take the scalar functions).
+bool InsideUnitInterval(float z) {
+    return z > -1.0F && z < 1.0F && z != 0.0F;
+}
+
+// The batch path of SunPosition: each step is computed with the batch
+// functions and kept only where their error bound cannot change a float that
+// SunPosition rounds to; the others are marked for the scalar function.
+class SunPositionBatch {
+public:
+    SunPositionBatch(std::span<const float> times, const SunDayTerms& day)
+        : Times(times), Day(day), Size(times.size()), Scalar(Size, 0), CosOpposite(Size), Work(Size),
+          Altitude(Size), Azimuth(Size) {}
+
+    void Compute() {
+        ComputeCosOpposite();
+        ComputeAltitudes();
+        ComputeAzimuths();
+    }
+
+    std::span<const float> Times;
+    const SunDayTerms& Day;
+    std::size_t Size;
+    std::vector<char> Scalar;  // 1 where SunPosition itself must give the step
+    std::vector<double> CosOpposite, Work;
+    std::vector<float> Altitude, Azimuth;
+
+private:
+    static float HourAngle(float t) {
+        return static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
+    }
+
+    void ComputeCosOpposite() {
+        for (std::size_t i = 0; i < Size; ++i) Work[i] = (HourAngle(Times[i]) + 180.0) * kDegToRad;
+        BatchCos(Work, CosOpposite);
+    }
+
+    // sin(altitude) as SunPosition rounds it, then its arc sine.
+    void ComputeAltitudes() {
+        const double product = Day.CosPhi * Day.CosDelta;
+        const double base = Day.SinPhi * Day.SinDelta;
+        std::vector<float> sinAltitude(Size);
+        for (std::size_t i = 0; i < Size; ++i) {
+            const double c = CosOpposite[i];
+            const double value = base - product * c;
+            const double bound =
+                std::fabs(product) * BatchErrorBound(c) + RoundingBound(std::fabs(base) + std::fabs(product * c));
+            sinAltitude[i] = static_cast<float>(value);
+            if (!RoundsToSameFloat(value, bound) || !InsideUnitInterval(sinAltitude[i])) Scalar[i] = 1;
+            const double x = sinAltitude[i];
+            Work[i] = Scalar[i] ? 0.0 : x / std::sqrt(1.0 - x * x);
+        }
+        BatchAtan(Work, Work);
+        for (std::size_t i = 0; i < Size; ++i) {
+            if (!RoundsToSameFloat(Work[i], BatchErrorBound(Work[i]))) Scalar[i] = 1;
+            Altitude[i] = static_cast<float>(Work[i]);
+        }
+    }
+
+    // cos(azimuth) as SunPosition rounds it, then its arc cosine.
+    void ComputeAzimuths() {
+        std::vector<double> cosAltitude(Size);
+        for (std::size_t i = 0; i < Size; ++i) Work[i] = Altitude[i];
+        BatchCos(Work, cosAltitude);
+        const double poleTerm = Day.CosPhi * Day.TanDelta;
+        for (std::size_t i = 0; i < Size; ++i) {
+            const double c = CosOpposite[i];
+            const double ca = cosAltitude[i];
+            const double sum = poleTerm + Day.SinPhi * c;
+            const double numerator = Day.CosDelta * sum;
+            const double value = numerator / ca;
+            const double numeratorBound =
+                std::fabs(Day.CosDelta) * (std::fabs(Day.SinPhi) * BatchErrorBound(c) +
+                                           RoundingBound(std::fabs(poleTerm) + std::fabs(Day.SinPhi * c)));
+            const double caBound = BatchErrorBound(ca);
+            const bool caKnown = caBound < std::fabs(ca) / 2.0;
+            const double bound = (numeratorBound + std::fabs(value) * 2.0 * caBound) / std::fabs(ca) +
+                                 RoundingBound(std::fabs(value));
+            const auto cosAzimuth = static_cast<float>(value);
+            if (!caKnown || !RoundsToSameFloat(value, bound) || !InsideUnitInterval(cosAzimuth)) Scalar[i] = 1;
+            const double x = cosAzimuth;
+            Work[i] = Scalar[i] ? 0.0 : -x / std::sqrt(1.0 - x * x);
+        }
+        BatchAtan(Work, Work);
+        for (std::size_t i = 0; i < Size; ++i) {
+            const double azimuth = Work[i] + kPi / 2.0;
+            if (!RoundsToSameFloat(azimuth, BatchErrorBound(Work[i]) + RoundingBound(azimuth))) Scalar[i] = 1;
+            Azimuth[i] = static_cast<float>(azimuth);
+            if (HourAngle(Times[i]) > 0.0F) Azimuth[i] = static_cast<float>(2.0 * kPi - Azimuth[i]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -139,6 +242,17 @@ SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise) {
         static_cast<float>(day.CosPhi * day.SinDelta + day.TanPhi * day.TanDelta * day.SinPhi * day.CosDelta);
     position.Azimuth = ArcCos(cosAzimuth);
     return position;
+}
+
+void SunPositions(std::span<const float> times, const SunDayTerms& day, float sunrise,
+                  std::span<SkyPosition> positions) {
+    assert(times.size() == positions.size());
+    SunPositionBatch batch(times, day);
+    batch.Compute();
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        positions[i] = batch.Scalar[i] || !(times[i] > sunrise) ? SunPosition(times[i], day, sunrise)
+                                                                 : SkyPosition{batch.Altitude[i], batch.Azimuth[i]};
+    }
 }
 
 }  // namespace klimora

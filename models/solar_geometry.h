@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/app_state.h"
 
@@ -54,5 +55,10 @@ struct SunDayTerms {
     bool Polar;  // beyond 66 degrees of latitude
 };
 SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise);
+
+// SunPosition at each of many times of one day, computed several at a time:
+// positions[i] is exactly SunPosition(times[i], day, sunrise).
+void SunPositions(std::span<const float> times, const SunDayTerms& day, float sunrise,
+                  std::span<SkyPosition> positions);
 
 }  // namespace klimora

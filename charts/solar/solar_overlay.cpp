@@ -9,6 +9,7 @@
 #include "charts/canvas/chart_text.h"
 #include "charts/canvas/number_format.h"
 #include "charts/solar/solar_chart.h"
+#include "charts/solar/sun_paths.h"
 #include "core/angles.h"
 #include "core/rounding.h"
 #include "models/solar_geometry.h"
@@ -104,6 +105,14 @@ Colour ColourOf(const Legend& legend, float temperature) {
     return legend.Column[static_cast<std::size_t>(y - legend.Top)];
 }
 
+// The colour of each ten-minute step of a day's typical temperatures.
+using StepColours = std::array<Colour, std::tuple_size_v<TenMinuteTable::value_type>>;
+StepColours ColoursOfDay(const Legend& legend, const TenMinuteTable::value_type& temperatures) {
+    StepColours colours{};
+    for (std::size_t step = 0; step < colours.size(); ++step) colours[step] = ColourOf(legend, temperatures[step]);
+    return colours;
+}
+
 void DrawTitleBlock(ChartCanvas& canvas, const Workspace& workspace) {
     PrintFittedTitle(canvas, 10.0F, "Dry Bulb Temperature plotted in Solar Chart - ",
                      QString::fromStdString(workspace.Year.StationTitle), "  Klimora 1.0");
@@ -160,59 +169,21 @@ void DrawLegend(ChartCanvas& canvas, const Workspace& workspace, const Legend& l
     DrawLegendTicks(canvas, legend);
 }
 
-// One plotted step of a morning path: its point east of the meridian
-// (the afternoon point mirrors it) and its ten-minute step of the day.
-struct PathPoint {
-    double EastX = 0.0;  // r cos(alpha), to the right of the centre
-    double Y = 0.0;
-    int Step = 0;
-};
-
-struct DayPath {
-    int Day = 0;
-    std::vector<PathPoint> Points;
-};
-
-// The sun's path of a day from sunrise to just past noon, every 0.01 hours,
-// leaving out the steps beyond 2 pixels outside the horizon.
-DayPath MorningPath(Workspace& workspace, const PolarGeometry& g, int day) {
-    SolarState& sun = workspace.State.Sun;
-    sun.DayOfYear = static_cast<std::int16_t>(day);
-    const double declination = workspace.Tables.Declination[day] * kPi / 180.0;
-    const double latitude = workspace.Year.LatitudeRad;
-    ComputeDaySun(sun, workspace.Tables.Declination, latitude);
-    const float sunrise = sun.Day.Sunrise;
-    const SunDayTerms terms(declination, latitude);
-    DayPath path{day, {}};
-    for (float t = sunrise; t <= 12.01F; t += 0.01F) {
-        const SkyPosition position = SunPosition(t, terms, sunrise);
-        double alpha = kPi / 2.0 - position.Azimuth;
-        if (alpha < 0.0) alpha += 2.0 * kPi;
-        const double r = g.PolarR * std::tan((kPi / 2.0 - position.Altitude) / 2.0);
-        if (r > g.PolarR + 2) continue;
-        const int step = RoundHalfEvenTo<int>(t * 6.0F);
-        path.Points.push_back({r * std::cos(alpha), g.PolarCY - r * std::sin(alpha), step});
-    }
-    return path;
-}
-
 // Traces the paths of all days, morning or afternoon, each segment in the
 // colour of the typical day's temperature at its end. A path starts with a
 // dot at its first drawn point so that it never joins the previous one. Most
 // steps stay on the pixel the pen is on; when the colour stays too, such a
 // step would only repaint the same dot, so it is left out.
-void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend, const PolarGeometry& g,
-                const std::vector<DayPath>& paths, bool afternoon) {
-    const double side = afternoon ? -1.0 : 1.0;
+void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& legend,
+                const std::vector<DaySunPath>& paths, bool afternoon) {
     std::vector<ChartCanvas::PathPixel> pixels;
-    for (const DayPath& path : paths) {
-        const auto& temperatures = workspace.Year.WeekTenMin[path.Day];
+    for (const DaySunPath& path : paths) {
+        const StepColours colours = ColoursOfDay(legend, workspace.Year.WeekTenMin[path.Day]);
         pixels.clear();
-        for (const PathPoint& point : path.Points) {
+        for (const SunPathPoint& point : path.Points) {
             const int step = afternoon ? 144 - point.Step : point.Step;
-            const ChartCanvas::PathPixel pixel{ToPixel(static_cast<float>(g.PolarCX + side * point.EastX)),
-                                               ToPixel(static_cast<float>(point.Y)),
-                                               ColourOf(legend, temperatures[step])};
+            const ChartCanvas::PathPixel pixel{ToPixel(afternoon ? point.AfternoonX : point.MorningX),
+                                               ToPixel(point.Y), colours[static_cast<std::size_t>(step)]};
             const bool repaintsThePen = !pixels.empty() && pixel.X == pixels.back().X &&
                                         pixel.Y == pixels.back().Y && pixel.Ink == pixels.back().Ink;
             if (!repaintsThePen) pixels.push_back(pixel);
@@ -222,13 +193,13 @@ void TracePaths(ChartCanvas& canvas, const Workspace& workspace, const Legend& l
 }
 
 void DrawSunPaths(ChartCanvas& canvas, Workspace& workspace, const Legend& legend, const PolarGeometry& g) {
-    std::vector<DayPath> paths;
+    std::vector<DaySunPath> paths;
     for (const int day : SolarHalfYearDays(workspace.Tables, workspace.State.SolarHalf)) {
-        paths.push_back(MorningPath(workspace, g, day));
+        paths.push_back(MorningSunPath(workspace, g, day));
     }
     canvas.DrawWidth = 2;
-    TracePaths(canvas, workspace, legend, g, paths, false);
-    TracePaths(canvas, workspace, legend, g, paths, true);
+    TracePaths(canvas, workspace, legend, paths, false);
+    TracePaths(canvas, workspace, legend, paths, true);
     canvas.DrawWidth = 1;
 }
 

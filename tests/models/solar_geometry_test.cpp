@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/rounding.h"
@@ -193,6 +196,36 @@ TEST(SunPosition, PointsSouthAtNoonNorthOfTheTropicsAndUsesTrueAltitudeNearThePo
     const SkyPosition midnight = SunPosition(0.0F, delta, 70.0 * kDegToRad, 0.0F);
     EXPECT_NEAR(midnight.Altitude, delta + 70.0 * kDegToRad - kPi / 2, 1e-6);
     EXPECT_NEAR(midnight.Azimuth, 0.0, 1e-6);
+}
+
+// The batch gives exactly SunPosition's floats at every 0.01-hour step of
+// every morning (sunrise and the step past noon included), from the equator
+// through the tropics and the polar circle to the accepted limit.
+TEST(SunPositions, EqualSunPositionAtEveryStepOfEveryMorning) {
+    const DeclinationTable table = FilledTable();
+    for (const double latitude : {0.0, 1.5, -12.3, 23.44, -23.5, 35.0, -48.16, 60.0, 65.99, -66.0, 70.5, 85.0}) {
+        const double phi = latitude * kDegToRad;
+        for (int day = 1; day <= 365; ++day) {
+            SolarState sun;
+            sun.DayOfYear = static_cast<std::int16_t>(day);
+            ComputeDaySun(sun, table, phi);
+            const float sunrise = sun.Day.Sunrise;
+            const SunDayTerms terms(table[day] * kPi / 180.0, phi);
+            std::vector<float> times;
+            for (float t = sunrise; t <= 12.01F; t += 0.01F) times.push_back(t);
+            std::vector<SkyPosition> positions(times.size());
+            SunPositions(times, terms, sunrise, positions);
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                const SkyPosition expected = SunPosition(times[i], terms, sunrise);
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(positions[i].Altitude),
+                          std::bit_cast<std::uint32_t>(expected.Altitude))
+                    << "latitude " << latitude << " day " << day << " t " << times[i];
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(positions[i].Azimuth),
+                          std::bit_cast<std::uint32_t>(expected.Azimuth))
+                    << "latitude " << latitude << " day " << day << " t " << times[i];
+            }
+        }
+    }
 }
 
 }  // namespace
