@@ -2,7 +2,7 @@
 # klimora-cli itself loads no Qt, nor the font, text-shaping, Unicode and
 # graphics libraries that Qt brings: loading them would cost more than
 # reading a year. The charts program, which links Qt, shows that the check
-# sees them where they are.
+# sees them where they are. (ldd comes with every Debian system, in libc-bin.)
 # Usage: front_libraries_test.sh KLIMORA_CLI KLIMORA_CLI_CHARTS
 set -u
 front=$1
