@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/angles.h"
-#include "data/startup.h"
+#include "data/startup_without_database.h"
 #include "models/solar_geometry.h"
 
 namespace klimora {
@@ -41,7 +41,7 @@ std::vector<SunPathPoint> StepByStep(const Workspace& workspace, const PolarGeom
 // day's sun data as before.
 TEST(MorningSunPath, EqualsTheStepByStepComputationExactly) {
     auto workspace = std::make_unique<Workspace>();
-    StartUp(*workspace, StationDatabaseUse::Skip);
+    StartUpWithoutDatabase(*workspace);
     const PolarGeometry g{180, 210, 220};
     for (const float latitude : {0.0F, 23.44F, -33.9F, 48.16F, 66.0F, -78.5F, 85.0F}) {
         SetLatitude(workspace->Year, latitude);
