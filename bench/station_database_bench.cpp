@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "data/startup.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_decoding.h"
+#include "data/stations/station_layout.h"
 #include "data/stations/station_resources.h"
 #include "data/synthesis/hourly_synthesis.h"
 
@@ -33,6 +36,31 @@ void BM_DecodeAndSynthesiseStation(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeAndSynthesiseStation)->Unit(benchmark::kMicrosecond);
+
+// The first station load decodes the data images that carry station
+// quantities (1 and 3) from the PNG files built into the program.
+void BM_DecodeStationValueImages(benchmark::State& state) {
+    std::vector<QByteArray> files;
+    for (const int n : kStationValueImages) {
+        QFile file(QDir(kBuiltInDatabaseDir).filePath(StationImageFileName(n)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the built-in database has no data images");
+            return;
+        }
+        files.push_back(file.readAll());
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            StationDataImage image;
+            if (auto fault = DecodeStationImage(files[i], kStationValueImages[i], image)) {
+                state.SkipWithError(fault->c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(image.Rgb.data());
+        }
+    }
+}
+BENCHMARK(BM_DecodeStationValueImages)->Unit(benchmark::kMillisecond);
 
 // The whole built-in database from every file of ../shared/db-sources, on
 // one thread (argument 1) and on one thread per core (argument 0), written

@@ -45,7 +45,7 @@ BandValue ToBand(const std::array<float, 5>& bandBase, double value, int& clippe
 void SetPixel(StationDatabase& database, const ImageBlock& block, int station, int k, std::int32_t p) {
     StationDataImage& image = database.Images[block.Image];
     const int y = BlockRow(block, station, k);
-    image.Pixels[static_cast<std::size_t>(y) * image.Width + StationColumn(station)] = p;
+    image.SetP(StationColumn(station), y, p);
 }
 
 void PackCatalogueNumbers(StationDatabase& database, int station, const StationRecord& record, int& clipped) {
@@ -102,10 +102,7 @@ void PackStrategyPercent(StationDatabase& database, int station, const StationRe
 
 void ResetStationImages(StationDatabase& database) {
     for (int n = 0; n < kStationImageCount; ++n) {
-        StationDataImage& image = database.Images[n];
-        image.Width = kStationImageWidth;
-        image.Height = kStationImageHeight[n];
-        image.Pixels.assign(static_cast<std::size_t>(image.Width) * image.Height, 0);
+        database.Images[n].Reset(kStationImageWidth, kStationImageHeight[n]);
     }
 }
 

@@ -13,14 +13,31 @@ constexpr int kMaxCountriesPerRegion = 34;
 constexpr int kStationImageCount = 4;
 constexpr int kStationImageWidth = 1138;
 
-// One data image of the station database as the integers its pixels carry,
-// P = R + 256 G + 65536 B, row by row from the top-left corner.
+// One data image of the station database: the R, G and B bytes of its
+// pixels, row by row from the top-left corner, as its PNG file stores them.
+// Each pixel carries the integer P = R + 256 G + 65536 B (0..16777215).
 struct StationDataImage {
     int Width = 0;
     int Height = 0;
-    std::vector<std::int32_t> Pixels;
+    std::vector<std::uint8_t> Rgb;
 
-    std::int32_t P(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    std::int32_t P(int x, int y) const {
+        const std::uint8_t* rgb = &Rgb[3 * (static_cast<std::size_t>(y) * Width + x)];
+        return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
+    }
+    // Stores the low 24 bits of p.
+    void SetP(int x, int y, std::int32_t p) {
+        std::uint8_t* rgb = &Rgb[3 * (static_cast<std::size_t>(y) * Width + x)];
+        rgb[0] = static_cast<std::uint8_t>(p);
+        rgb[1] = static_cast<std::uint8_t>(p >> 8);
+        rgb[2] = static_cast<std::uint8_t>(p >> 16);
+    }
+    // A blank image of the given size: every pixel 0.
+    void Reset(int width, int height) {
+        Width = width;
+        Height = height;
+        Rgb.assign(3 * static_cast<std::size_t>(width) * height, 0);
+    }
 };
 
 // Regions, countries and stations of the built-in database. Tables are

@@ -60,9 +60,7 @@ const klimora::StationDatabase& SmallDatabase() {
     static const auto database = [] {
         auto made = std::make_unique<klimora::StationDatabase>();
         klimora::StationDataImage blank;
-        blank.Width = klimora::kStationImageWidth;
-        blank.Height = klimora::kStationImageHeight[0];
-        blank.Pixels.assign(static_cast<std::size_t>(blank.Width) * blank.Height, 0);
+        blank.Reset(klimora::kStationImageWidth, klimora::kStationImageHeight[0]);
         klimora::BuildStationCatalogue(made->Catalogue, {"Oran", "12", "Oran", "Zürich"}, blank);
         made->Available = true;
         return made;

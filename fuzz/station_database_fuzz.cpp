@@ -39,10 +39,7 @@ struct Fixture {
 
     Fixture() {
         for (int n = 0; n < klimora::kStationImageCount; ++n) {
-            klimora::StationDataImage& image = Database.Images[n];
-            image.Width = klimora::kStationImageWidth;
-            image.Height = klimora::kStationImageHeight[n];
-            image.Pixels.assign(static_cast<std::size_t>(image.Width) * image.Height, 0);
+            Database.Images[n].Reset(klimora::kStationImageWidth, klimora::kStationImageHeight[n]);
         }
         klimora::BuildTemperatureBands(Tables);
         Database.Available = true;
@@ -64,13 +61,15 @@ void DecodeImage(const std::uint8_t* data, std::size_t size) {
     if (fault
             ? fault->rfind(name, 0) != 0
             : image.Width != klimora::kStationImageWidth || image.Height != klimora::kStationImageHeight[n] ||
-                  image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height) {
+                  image.Rgb.size() != 3 * static_cast<std::size_t>(image.Width) * image.Height) {
         std::abort();
     }
 }
 
 struct Write {
-    std::int32_t* Pixel;
+    klimora::StationDataImage* Image;
+    int X;
+    int Y;
     std::int32_t Before;
 };
 
@@ -80,9 +79,8 @@ std::vector<Write> ApplyWrites(StationDatabase& database, const std::uint8_t* da
         klimora::StationDataImage& image = database.Images[data[0] % klimora::kStationImageCount];
         const int x = data[1] % kWrittenColumns;
         const int y = (data[2] | data[3] << 8) % image.Height;
-        std::int32_t& pixel = image.Pixels[static_cast<std::size_t>(y) * image.Width + x];
-        writes.push_back({&pixel, pixel});
-        pixel = data[4] | data[5] << 8 | data[6] << 16;
+        writes.push_back({&image, x, y, image.P(x, y)});
+        image.SetP(x, y, data[4] | data[5] << 8 | data[6] << 16);
     }
     return writes;
 }
@@ -132,7 +130,8 @@ void DecodeNamesAndPixels(const std::uint8_t* data, std::size_t size) {
             }
         }
     }
-    for (auto write = writes.rbegin(); write != writes.rend(); ++write) *write->Pixel = write->Before;
+    for (auto write = writes.rbegin(); write != writes.rend(); ++write)
+        write->Image->SetP(write->X, write->Y, write->Before);
 }
 
 }  // namespace

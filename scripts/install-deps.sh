@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xz-utils liblzma-dev
+  fonts-liberation2 xz-utils liblzma-dev libdeflate-dev
   clang libclang-rt-14-dev
 )
 

@@ -2,7 +2,7 @@
 
 #include <lzma.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <string_view>
 
 namespace klimora {
@@ -10,30 +10,46 @@ namespace {
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
 // A chunk is its length, its type, its data and a CRC-32 of type and data.
-constexpr qsizetype kLengthSize = 4;
-constexpr qsizetype kTypeSize = 4;
-constexpr qsizetype kChunkFraming = kLengthSize + kTypeSize + 4;
+constexpr std::size_t kLengthSize = 4;
+constexpr std::size_t kTypeSize = 4;
+constexpr std::size_t kChunkFraming = kLengthSize + kTypeSize + 4;
+constexpr std::size_t kHeaderSize = 13;
 
-std::uint32_t BigEndian32(const char* bytes) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+std::uint32_t BigEndian32(const std::uint8_t* b) {
     return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+}
+
+bool HasSignature(std::span<const std::uint8_t> png) {
+    return png.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), png.begin(),
+                      [](char s, std::uint8_t b) { return static_cast<std::uint8_t>(s) == b; });
+}
+
+PngHeader ParseHeader(const std::uint8_t* data) {
+    return {BigEndian32(data), BigEndian32(data + 4), data[8], data[9], data[10], data[11], data[12]};
 }
 
 }  // namespace
 
-std::optional<std::string> PngChunkFault(const QByteArray& png) {
-    if (!png.startsWith(QByteArray(kPngSignature.data(), kPngSignature.size())))
-        return "it is not a PNG picture";
-    qsizetype at = kPngSignature.size();
+std::optional<std::string> ReadPngChunks(std::span<const std::uint8_t> png, PngChunks& chunks) {
+    if (!HasSignature(png)) return "it is not a PNG picture";
+    chunks.ImageData.clear();
+    chunks.ImageData.reserve(png.size());
+    std::size_t at = kPngSignature.size();
+    bool first = true;
     while (png.size() - at >= kChunkFraming) {
-        const qsizetype length = BigEndian32(png.constData() + at);
+        const std::size_t length = BigEndian32(png.data() + at);
         if (length > png.size() - at - kChunkFraming) return "it is cut short";
-        const char* type = png.constData() + at + kLengthSize;
-        const auto* checked = reinterpret_cast<const std::uint8_t*>(type);
-        const std::uint32_t stored = BigEndian32(type + kTypeSize + length);
-        if (lzma_crc32(checked, static_cast<std::size_t>(kTypeSize + length), 0) != stored)
+        const std::uint8_t* type = png.data() + at + kLengthSize;
+        const std::uint8_t* data = type + kTypeSize;
+        if (lzma_crc32(type, kTypeSize + length, 0) != BigEndian32(data + length))
             return "it is damaged (a checksum does not match)";
-        if (std::string_view(type, kTypeSize) == "IEND") return std::nullopt;
+        const std::string_view name(reinterpret_cast<const char*>(type), kTypeSize);
+        if (first && (name != "IHDR" || length != kHeaderSize)) return "it has no picture header";
+        if (first) chunks.Header = ParseHeader(data);
+        if (name == "IDAT") chunks.ImageData.insert(chunks.ImageData.end(), data, data + length);
+        if (name == "IEND") return std::nullopt;
+        first = false;
         at += kChunkFraming + length;
     }
     return "it is cut short";

@@ -1,15 +1,37 @@
 #pragma once
 
-#include <QByteArray>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace klimora {
 
-// Why the bytes cannot be a whole PNG file: no PNG signature, a chunk that
-// runs past the end or whose checksum does not match, or no closing IEND
-// chunk. Checked before decoding, so the PNG library never meets a cut or
-// damaged file (it would print its own error text on standard error).
-std::optional<std::string> PngChunkFault(const QByteArray& png);
+// The header of a PNG file (its IHDR chunk).
+struct PngHeader {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+    std::uint8_t BitDepth = 0;
+    std::uint8_t ColourType = 0;
+    std::uint8_t Compression = 0;
+    std::uint8_t Filter = 0;
+    std::uint8_t Interlace = 0;
+};
+
+// What the pixels of a PNG file are decoded from: its header and the data of
+// its IDAT chunks joined in file order (one zlib stream).
+struct PngChunks {
+    PngHeader Header;
+    std::vector<std::uint8_t> ImageData;
+};
+
+// Reads the chunks of a whole PNG file, or says why the bytes cannot be
+// one: no PNG signature, no header chunk first, a chunk that runs past the
+// end or whose checksum does not match, or no closing IEND chunk. Checked
+// before any decoding, so the PNG library never meets a cut or damaged file
+// (it would print its own error text on standard error), and the checksums
+// cover every byte of the image data.
+std::optional<std::string> ReadPngChunks(std::span<const std::uint8_t> png, PngChunks& chunks);
 
 }  // namespace klimora

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <cstring>
 #include <optional>
 #include <span>
 
 #include "data/stations/png_chunks.h"
+#include "data/stations/png_rgb_pixels.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_layout.h"
 
@@ -24,24 +26,31 @@ std::string Text(const QString& text) {
     return text.toStdString();
 }
 
-// The bytes of a database file, or why there are none.
-Fault ReadResource(const QString& folder, const QString& name, QByteArray& bytes) {
-    QFile file(QDir(folder).filePath(name));
+// The bytes of a database file, or why there are none. A file built into
+// the program and stored uncompressed is used in place, without a copy; the
+// bytes then live as long as `file`. A file on disk is read whole (one
+// changed while mapped could stop the program).
+Fault ReadResource(QFile& file, const QString& name, QByteArray& bytes) {
     if (!file.exists()) return Text(name) + " is missing";
-    if (!file.open(QIODevice::ReadOnly)) return Text(name) + " cannot be read (" + Text(file.errorString()) + ")";
-    bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return Text(name) + " cannot be read (" + Text(file.errorString()) + ")";
+    const uchar* mapped = file.fileName().startsWith(':') ? file.map(0, file.size()) : nullptr;
+    bytes = mapped != nullptr ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
+                              : file.readAll();
     return std::nullopt;
 }
 
 Fault ReadImage(const QString& folder, int n, StationDataImage& image) {
+    QFile file(QDir(folder).filePath(StationImageFileName(n)));
     QByteArray png;
-    if (Fault fault = ReadResource(folder, StationImageFileName(n), png)) return fault;
+    if (Fault fault = ReadResource(file, StationImageFileName(n), png)) return fault;
     return DecodeStationImage(png, n, image);
 }
 
 Fault ReadNames(const QString& folder, std::vector<std::string>& names) {
+    QFile file(QDir(folder).filePath(kStationNamesFileName));
     QByteArray text;
-    if (Fault fault = ReadResource(folder, kStationNamesFileName, text)) return fault;
+    if (Fault fault = ReadResource(file, kStationNamesFileName, text)) return fault;
     return DecodeStationNames(text, names);
 }
 
@@ -60,6 +69,25 @@ Fault ReadDataImages(StationDatabase& database, const QString& folder, std::span
     return std::nullopt;
 }
 
+// Pictures of other kinds than the database writes (palette, grey, alpha,
+// 16 bits, interlaced) go through Qt's reader; a fault is said after the
+// file's name.
+Fault DecodeOtherPixels(const QByteArray& png, std::vector<std::uint8_t>& rgb) {
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    QImage picture = reader.read();
+    if (picture.isNull()) return " cannot be read (" + Text(reader.errorString()) + ")";
+    if (picture.depth() > 32 || picture.hasAlphaChannel()) return " is not a 24-bit image";
+    picture.convertTo(QImage::Format_RGB888);
+    const auto rowBytes = static_cast<std::size_t>(3 * picture.width());
+    rgb.resize(rowBytes * picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(rgb.data() + y * rowBytes, picture.constScanLine(y), rowBytes);
+    return std::nullopt;
+}
+
 // An unavailable database keeps its region and country tables.
 void MakeUnavailable(StationDatabase& database, const std::string& fault) {
     database = StationDatabase{};
@@ -72,15 +100,9 @@ Fault WriteImage(const StationDataImage& image, const QString& path) {
     QImage picture(image.Width, image.Height, QImage::Format_RGB888);
     picture.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
     picture.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
-    for (int y = 0; y < image.Height; ++y) {
-        uchar* line = picture.scanLine(y);
-        for (int x = 0; x < image.Width; ++x) {
-            const std::int32_t p = image.P(x, y);
-            line[3 * x] = static_cast<uchar>(p & 0xFF);
-            line[3 * x + 1] = static_cast<uchar>((p >> 8) & 0xFF);
-            line[3 * x + 2] = static_cast<uchar>((p >> 16) & 0xFF);
-        }
-    }
+    const auto rowBytes = static_cast<std::size_t>(3 * image.Width);
+    for (int y = 0; y < image.Height; ++y)
+        std::memcpy(picture.scanLine(y), image.Rgb.data() + y * rowBytes, rowBytes);
     QImageWriter writer(path, "png");
     writer.setQuality(0);  // the smallest file: zlib at its highest level
     if (!writer.write(picture)) return Text(path) + ": " + Text(writer.errorString());
@@ -118,36 +140,28 @@ QString StationImageFileName(int image) {
 
 std::optional<std::string> DecodeStationImage(const QByteArray& png, int n, StationDataImage& image) {
     const std::string name = Text(StationImageFileName(n));
-    if (Fault fault = PngChunkFault(png)) return name + " cannot be read: " + *fault;
-    QBuffer buffer;
-    buffer.setData(png);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
+    PngChunks chunks;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                              static_cast<std::size_t>(png.size()));
+    if (Fault fault = ReadPngChunks(bytes, chunks)) return name + " cannot be read: " + *fault;
     // The size is in the header: a picture of another size is refused
     // before its pixels are decoded.
-    const QSize size = reader.size();
-    if (!size.isValid()) return name + " cannot be read (" + Text(reader.errorString()) + ")";
-    if (size.width() != kStationImageWidth || size.height() != kStationImageHeight[n]) {
-        return name + " is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+    const PngHeader& header = chunks.Header;
+    if (header.Width != kStationImageWidth ||
+        header.Height != static_cast<std::uint32_t>(kStationImageHeight[n])) {
+        return name + " is " + std::to_string(header.Width) + " x " + std::to_string(header.Height) +
                " pixels instead of " + std::to_string(kStationImageWidth) + " x " +
                std::to_string(kStationImageHeight[n]);
     }
-    QImage picture = reader.read();
-    if (picture.isNull() || picture.size() != size)
-        return name + " cannot be read (" + Text(reader.errorString()) + ")";
-    if (picture.depth() > 32 || picture.hasAlphaChannel()) return name + " is not a 24-bit image";
-    // A 24-bit PNG decodes to RGB32 already; other colour types are widened.
-    if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
-    image.Width = picture.width();
-    image.Height = picture.height();
-    image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-    std::int32_t* p = image.Pixels.data();
-    for (int y = 0; y < image.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < image.Width; ++x) {
-            *p++ = qRed(line[x]) + 256 * qGreen(line[x]) + 65536 * qBlue(line[x]);
-        }
+    std::vector<std::uint8_t> rgb;
+    if (IsPlainRgb8(header)) {
+        if (Fault fault = DecodeRgbPixels(chunks, rgb)) return name + " cannot be read: " + *fault;
+    } else if (Fault fault = DecodeOtherPixels(png, rgb)) {
+        return name + *fault;
     }
+    image.Width = kStationImageWidth;
+    image.Height = kStationImageHeight[n];
+    image.Rgb = std::move(rgb);
     return std::nullopt;
 }
 

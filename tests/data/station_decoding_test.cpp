@@ -30,8 +30,7 @@ std::unique_ptr<StationDatabase> GeneratedDatabase(const std::vector<int>& group
         names.push_back(Numbered('S', static_cast<int>(i)));
         StationDataImage& image0 = database->Images[0];
         const int y = BlockRow(kCatalogueBlock, station, kGroupRow);
-        image0.Pixels[static_cast<std::size_t>(y) * image0.Width + StationColumn(station)] =
-            100 * groups[i - 1];
+        image0.SetP(StationColumn(station), y, 100 * groups[i - 1]);
     }
     BuildStationCatalogue(database->Catalogue, names, database->Images[0]);
     database->Available = true;
@@ -45,8 +44,7 @@ void RebuildCatalogue(StationDatabase& database) {
 }
 
 void SetP(StationDatabase& database, int image, int x, int y, std::int32_t p) {
-    StationDataImage& target = database.Images[image];
-    target.Pixels[static_cast<std::size_t>(y) * target.Width + x] = p;
+    database.Images[image].SetP(x, y, p);
 }
 
 ConstantTables BandTables() {

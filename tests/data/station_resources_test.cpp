@@ -190,13 +190,13 @@ TEST(StationResources, OpeningReadsTheCatalogueAloneAndTheDataImagesWhenNeeded) 
     ASSERT_TRUE(database->Available) << database->LoadError;
     EXPECT_EQ(StationCount(database->Catalogue), 3);
     EXPECT_EQ(database->PendingImagesFolder, intact.toStdString());
-    for (int n = 1; n < kStationImageCount; ++n) EXPECT_TRUE(database->Images[n].Pixels.empty()) << n;
+    for (int n = 1; n < kStationImageCount; ++n) EXPECT_TRUE(database->Images[n].Rgb.empty()) << n;
     EXPECT_FLOAT_EQ(StoredStrategyPercent(*database, 3)[5], 0.0F) << "nothing is decoded from pending images";
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_TRUE(ReadPendingStationImages(*database)) << database->LoadError;
         EXPECT_TRUE(database->PendingImagesFolder.empty());
         EXPECT_FLOAT_EQ(StoredStrategyPercent(*database, 3)[5], 42.4F);
-        EXPECT_TRUE(database->Images[2].Pixels.empty()) << "image 2 carries no station quantity";
+        EXPECT_TRUE(database->Images[2].Rgb.empty()) << "image 2 carries no station quantity";
     }
 
     const QString damaged = WriteSmallDatabase("db-open-damaged");

@@ -37,8 +37,7 @@ std::unique_ptr<StationDatabase> PackedDatabase() {
 
 void SetPixel(StationDatabase& database, const ImageBlock& block, int station, int k, std::int32_t p) {
     StationDataImage& image = database.Images[block.Image];
-    image.Pixels[static_cast<std::size_t>(BlockRow(block, station, k)) * image.Width +
-                 StationColumn(station)] = p;
+    image.SetP(StationColumn(station), BlockRow(block, station, k), p);
 }
 
 TEST(StationValidity, OneDamagedPixelRefusesItsStationAlone) {
