@@ -1,6 +1,6 @@
 #include "data/stations/png_chunks.h"
 
-#include <lzma.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <string_view>
@@ -42,7 +42,7 @@ std::optional<std::string> ReadPngChunks(std::span<const std::uint8_t> png, PngC
         if (length > png.size() - at - kChunkFraming) return "it is cut short";
         const std::uint8_t* type = png.data() + at + kLengthSize;
         const std::uint8_t* data = type + kTypeSize;
-        if (lzma_crc32(type, kTypeSize + length, 0) != BigEndian32(data + length))
+        if (libdeflate_crc32(0, type, kTypeSize + length) != BigEndian32(data + length))
             return "it is damaged (a checksum does not match)";
         const std::string_view name(reinterpret_cast<const char*>(type), kTypeSize);
         if (first && (name != "IHDR" || length != kHeaderSize)) return "it has no picture header";

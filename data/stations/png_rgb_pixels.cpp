@@ -72,20 +72,6 @@ Fault Inflate(std::span<const std::uint8_t> data, std::span<std::uint8_t> raw) {
 
 }  // namespace
 
-std::uint8_t PaethPredictor(int a, int b, int c) {
-    // The definition picks, of a, b and c, the one nearest p = a + b - c
-    // (a, then b on ties). With lo = min(a, b) and hi = max(a, b): hi is
-    // nearest when c <= lo, lo when c >= hi; between them c is nearest unless
-    // it lies far enough from a + b: c is farther from p than hi is when
-    // 3c - (a + b) <= lo, and farther than lo is when hi <= 3c - (a + b). The
-    // selects compile without branches and with a short chain through a.
-    const int threshold = 3 * c - (a + b);
-    const int lo = a < b ? a : b;
-    const int hi = a < b ? b : a;
-    const int nearLoOrC = hi <= threshold ? lo : c;
-    return static_cast<std::uint8_t>(threshold <= lo ? hi : nearLoOrC);
-}
-
 bool IsPlainRgb8(const PngHeader& header) {
     return header.BitDepth == 8 && header.ColourType == kColourTypeRgb && header.Compression == 0 &&
            header.Filter == 0 && header.Interlace == 0;

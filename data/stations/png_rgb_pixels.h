@@ -24,6 +24,17 @@ std::optional<std::string> DecodeRgbPixels(const PngChunks& chunks, std::vector<
 // The PNG Paeth predictor of a byte from the bytes to its left (a), above
 // (b) and above-left (c): whichever of them is nearest a + b - c, a first
 // on ties, then b.
-std::uint8_t PaethPredictor(int a, int b, int c);
+inline std::uint8_t PaethPredictor(int a, int b, int c) {
+    // An equivalent form of the definition (the tests compare the two for
+    // every a, b and c): with lo = min(a, b), hi = max(a, b) and
+    // t = 3c - (a + b), it is hi when t <= lo, else lo when hi <= t, else c.
+    // Its selects compile without branches and with a short chain through a,
+    // which the next pixel's a waits for.
+    const int threshold = 3 * c - (a + b);
+    const int lo = a < b ? a : b;
+    const int hi = a < b ? b : a;
+    const int nearLoOrC = hi <= threshold ? lo : c;
+    return static_cast<std::uint8_t>(threshold <= lo ? hi : nearLoOrC);
+}
 
 }  // namespace klimora

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "data/stations/png_chunks.h"
 #include "data/stations/png_rgb_pixels.h"
@@ -62,9 +63,20 @@ Fault ReadCatalogue(StationDatabase& database, const QString& folder) {
     return CheckCatalogue(database);
 }
 
+// The images are decoded at the same time, one thread each (decoding is
+// most of a first station load); a fault is the first image's in order.
 Fault ReadDataImages(StationDatabase& database, const QString& folder, std::span<const int> images) {
-    for (const int n : images) {
-        if (Fault fault = ReadImage(folder, n, database.Images[n])) return fault;
+    std::vector<Fault> faults(images.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < images.size(); ++i) {
+            const int n = images[i];
+            threads.emplace_back([&, i, n] { faults[i] = ReadImage(folder, n, database.Images[n]); });
+        }
+        faults[0] = ReadImage(folder, images[0], database.Images[images[0]]);
+    }
+    for (Fault& fault : faults) {
+        if (fault) return fault;
     }
     return std::nullopt;
 }
