@@ -5,7 +5,8 @@
 # - whole processes, each run fresh: start-up to the first painted window,
 #   `klimora-cli render` of a real year (pictures written), and
 #   `klimora-cli stats` paired run by run with a bare C++ parse of the same
-#   file (the median of the per-pair ratios).
+#   file, and `render --station` of the same place paired with the file's
+#   render (the median of the per-pair ratios).
 # Usage: scripts/bench.sh [BENCHMARK_FILTER]   (RUNS=N fresh processes, default 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ runs=${RUNS:-11}
 filter=${1:-.}
 weather=../shared/weather/DEU_BY_Munich-Theresienwiese.108650_TMYx.epw
 [ -f "$build/build.ninja" ] || [ -f "$build/Makefile" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target klimora_bench klimora-cli klimora_bare_epw_parse klimora_first_painted_window >/dev/null
+cmake --build "$build" --target klimora_bench klimora-cli klimora-cli-charts klimora_bare_epw_parse klimora_first_painted_window >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -52,20 +53,32 @@ process_row() {
   row "$name" "$(cut -d' ' -f1 "$scratch/runs" | median) s" "$(cut -d' ' -f2 "$scratch/runs" | median) s" "$note"
 }
 
+# Two commands (each a string split into words, no quoting) run in turn: the
+# median of the ratios of each pair's CPU times.
+paired_row() {
+  local name=$1 first=$2 second=$3
+  : >"$scratch/ratios"
+  for _ in $(seq "$runs"); do
+    # shellcheck disable=SC2086
+    a=$(time_process $first | cut -d' ' -f2)
+    # shellcheck disable=SC2086
+    b=$(time_process $second | cut -d' ' -f2)
+    awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.3f\n", a / b }' >>"$scratch/ratios"
+  done
+  row "$name" "-" "$(median <"$scratch/ratios") x" "median of $runs pairs"
+}
+
 process_row "process: start-up to first painted window" "median of $runs fresh processes" \
   "$build/bench/klimora_first_painted_window"
 if [ -f "$weather" ]; then
   process_row "process: klimora-cli render FILE" "median of $runs fresh processes" \
     "$build/tools/klimora-cli" render "$weather" --out "$scratch/charts"
-  # stats and the bare parse in turn, the ratio of each pair's CPU times.
-  : >"$scratch/ratios"
-  for _ in $(seq "$runs"); do
-    a=$(time_process "$build/tools/klimora-cli" stats "$weather" | cut -d' ' -f2)
-    b=$(time_process "$build/bench/klimora_bare_epw_parse" "$weather" | cut -d' ' -f2)
-    awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.3f\n", a / b }' >>"$scratch/ratios"
-  done
-  row "process: stats / bare C++ parse (cpu ratio)" "-" "$(median <"$scratch/ratios") x" \
-    "median of $runs pairs"
+  paired_row "process: stats / bare C++ parse (cpu ratio)" \
+    "$build/tools/klimora-cli stats $weather" "$build/bench/klimora_bare_epw_parse $weather"
+  # The same place from the station database (its images decoded on the way).
+  paired_row "process: render --station / render FILE (cpu)" \
+    "$build/tools/klimora-cli render --station Munich-Theresienwiese --out $scratch/station" \
+    "$build/tools/klimora-cli render $weather --out $scratch/charts"
 else
   echo "(../shared/weather absent: the whole-process rows of a weather file are left out)"
 fi
