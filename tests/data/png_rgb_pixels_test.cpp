@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
