@@ -1,6 +1,7 @@
 #include "charts/canvas/chart_font.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace klimora {
@@ -35,6 +36,10 @@ QFont ChartFont(float pointSize, bool bold) {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
+}
+
+void LoadChartFonts() {
+    for (const bool bold : {false, true}) QFontMetricsF(ChartFont(8.0F, bold)).horizontalAdvance(u'0');
 }
 
 }  // namespace klimora

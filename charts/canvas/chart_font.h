@@ -14,4 +14,10 @@ QString ChartFontFamily();
 // so that text has exactly two colours.
 QFont ChartFont(float pointSize, bool bold);
 
+// Registers the chart face and loads its regular and bold faces, which the
+// first text drawn would otherwise wait for (reading the font configuration
+// costs about as much as loading a year). Safe on any thread, so a program
+// may run it while it reads its year.
+void LoadChartFonts();
+
 }  // namespace klimora

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "charts/bioclimatic/bioclimatic_hours.h"
+#include "charts/canvas/chart_font.h"
 #include "charts/canvas/chart_png.h"
 #include "data/startup.h"
 #include "data/startup_without_database.h"
@@ -89,6 +91,9 @@ bool LoadYear(Workspace& workspace, ChartSet& charts, const RenderOptions& optio
 int RunRender(std::span<const std::string> arguments) {
     const std::optional<RenderOptions> options = ParseRenderArguments(arguments, std::cerr);
     if (!options) return 1;
+    // The chart fonts load on a thread of their own while the year is read;
+    // the first text drawn would otherwise wait for them.
+    const std::jthread fontLoading(LoadChartFonts);
     auto workspace = std::make_unique<Workspace>();
     // The world map shows the database's stations whatever year it marks.
     const bool needsDatabase = !options->Station.empty() || options->PanelOne == PanelOneChart::WorldMap;

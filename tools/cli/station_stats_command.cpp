@@ -2,7 +2,9 @@
 
 #include <iostream>
 #include <memory>
+#include <thread>
 
+#include "charts/canvas/chart_font.h"
 #include "charts/monthly/monthly_chart.h"
 #include "data/epw/year_statistics.h"
 #include "data/startup.h"
@@ -16,6 +18,8 @@ namespace klimora::cli {
 // loader leaves it, with the monthly table derived from the daily series.
 int RunStationStats(std::span<const std::string> arguments) {
     if (!IsStationStats(arguments)) return RunStats(arguments);
+    // The load draws every chart: their fonts load while the station decodes.
+    const std::jthread fontLoading(LoadChartFonts);
     const auto workspace = std::make_unique<Workspace>();
     StartUp(*workspace);
     const int station = StationFromArgument(workspace->Database, arguments[1], std::cerr);
