@@ -29,12 +29,21 @@ PngHeader ParseHeader(const std::uint8_t* data) {
     return {BigEndian32(data), BigEndian32(data + 4), data[8], data[9], data[10], data[11], data[12]};
 }
 
+void JoinImageData(const std::vector<std::span<const std::uint8_t>>& parts, PngChunks& chunks) {
+    chunks.JoinedData.clear();
+    if (parts.size() == 1) {
+        chunks.ImageData = parts.front();
+        return;
+    }
+    for (const auto part : parts) chunks.JoinedData.insert(chunks.JoinedData.end(), part.begin(), part.end());
+    chunks.ImageData = chunks.JoinedData;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadPngChunks(std::span<const std::uint8_t> png, PngChunks& chunks) {
     if (!HasSignature(png)) return "it is not a PNG picture";
-    chunks.ImageData.clear();
-    chunks.ImageData.reserve(png.size());
+    std::vector<std::span<const std::uint8_t>> imageData;
     std::size_t at = kPngSignature.size();
     bool first = true;
     while (png.size() - at >= kChunkFraming) {
@@ -47,8 +56,11 @@ std::optional<std::string> ReadPngChunks(std::span<const std::uint8_t> png, PngC
         const std::string_view name(reinterpret_cast<const char*>(type), kTypeSize);
         if (first && (name != "IHDR" || length != kHeaderSize)) return "it has no picture header";
         if (first) chunks.Header = ParseHeader(data);
-        if (name == "IDAT") chunks.ImageData.insert(chunks.ImageData.end(), data, data + length);
-        if (name == "IEND") return std::nullopt;
+        if (name == "IDAT") imageData.emplace_back(data, length);
+        if (name == "IEND") {
+            JoinImageData(imageData, chunks);
+            return std::nullopt;
+        }
         first = false;
         at += kChunkFraming + length;
     }

@@ -20,13 +20,20 @@ struct PngHeader {
 };
 
 // What the pixels of a PNG file are decoded from: its header and the data of
-// its IDAT chunks joined in file order (one zlib stream).
+// its IDAT chunks in file order (one zlib stream). The data of a single IDAT
+// chunk is used in place, inside the file's bytes; the data of several is
+// joined in JoinedData.
 struct PngChunks {
+    PngChunks() = default;
+    PngChunks(const PngChunks&) = delete;  // ImageData may point into JoinedData
+    PngChunks& operator=(const PngChunks&) = delete;
+
     PngHeader Header;
-    std::vector<std::uint8_t> ImageData;
+    std::span<const std::uint8_t> ImageData;
+    std::vector<std::uint8_t> JoinedData;
 };
 
-// Reads the chunks of a whole PNG file, or says why the bytes cannot be
+// Reads the chunks of a whole PNG file (which must outlive `chunks`), or says why the bytes cannot be
 // one: no PNG signature, no header chunk first, a chunk that runs past the
 // end or whose checksum does not match, or no closing IEND chunk. Checked
 // before any decoding, so the PNG library never meets a cut or damaged file

@@ -5,14 +5,16 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <thread>
 
 #include "data/stations/png_chunks.h"
+#include "data/files/whole_file.h"
 #include "data/stations/png_rgb_pixels.h"
+#include "data/stations/png_rgb_writer.h"
 #include "data/stations/station_catalogue.h"
 #include "data/stations/station_layout.h"
 
@@ -20,8 +22,6 @@ namespace klimora {
 namespace {
 
 using Fault = std::optional<std::string>;
-
-constexpr int kDotsPerMetreAt96Dpi = 3780;
 
 std::string Text(const QString& text) {
     return text.toStdString();
@@ -108,16 +108,21 @@ void MakeUnavailable(StationDatabase& database, const std::string& fault) {
         "The station database could not be loaded: " + fault + ". Weather files can still be opened.";
 }
 
-Fault WriteImage(const StationDataImage& image, const QString& path) {
-    QImage picture(image.Width, image.Height, QImage::Format_RGB888);
-    picture.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
-    picture.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
-    const auto rowBytes = static_cast<std::size_t>(3 * image.Width);
-    for (int y = 0; y < image.Height; ++y)
-        std::memcpy(picture.scanLine(y), image.Rgb.data() + y * rowBytes, rowBytes);
-    QImageWriter writer(path, "png");
-    writer.setQuality(0);  // the smallest file: zlib at its highest level
-    if (!writer.write(picture)) return Text(path) + ": " + Text(writer.errorString());
+// The images that start-up and every station load read are stored
+// uncompressed, so that reading them costs a copy instead of an inflation;
+// the rest is stored as small as it gets.
+PngStorage StorageOfImage(int n) {
+    const bool readByStationLoads =
+        n == kCatalogueBlock.Image || std::find(kStationValueImages.begin(), kStationValueImages.end(), n) !=
+                                          kStationValueImages.end();
+    return readByStationLoads ? PngStorage::Uncompressed : PngStorage::Compressed;
+}
+
+Fault WriteImage(const StationDataImage& image, int n, const QString& path) {
+    const std::vector<std::uint8_t> png = EncodeRgbPng(image.Width, image.Height, image.Rgb, StorageOfImage(n));
+    const std::optional<std::string> fault =
+        WriteWholeFile(path.toStdString(), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (fault) return Text(path) + ": " + *fault;
     return std::nullopt;
 }
 
@@ -238,7 +243,7 @@ bool SaveStationDatabase(const StationDatabase& database, const std::vector<std:
         return false;
     }
     for (int n = 0; n < kStationImageCount; ++n) {
-        if (Fault fault = WriteImage(database.Images[n], QDir(folder).filePath(StationImageFileName(n)))) {
+        if (Fault fault = WriteImage(database.Images[n], n, QDir(folder).filePath(StationImageFileName(n)))) {
             error = *fault;
             return false;
         }
