@@ -8,7 +8,6 @@
 
 #include "charts/canvas/chart_font.h"
 #include "charts/canvas/vector_state.h"
-#include "core/rounding.h"
 
 namespace klimora {
 namespace {
@@ -70,7 +69,12 @@ int ToPixel(float coordinate) {
     // that are not finite or absurdly far away land well outside any panel.
     constexpr float kFarAway = 1.0e6F;
     if (!(std::fabs(coordinate) < kFarAway)) return coordinate > 0.0F ? 1000000 : -1000000;
-    return RoundHalfEvenTo<int>(coordinate);
+    // Adding 1.5 x 2^23 leaves no fraction bits below the units, so the sum
+    // is rounded to a whole number half to even (the machine's rounding)
+    // and the subtraction is exact: nearbyint without the library call,
+    // for every |coordinate| below 2^22. Charts convert every point so.
+    constexpr float kRoundingShift = 12582912.0F;
+    return static_cast<int>((coordinate + kRoundingShift) - kRoundingShift);
 }
 
 ChartCanvas::ChartCanvas(int width, int height)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "charts/canvas/chart_canvas.h"
 
@@ -81,6 +84,20 @@ TEST(ChartCanvas, WideDotsAreRoundAndCentred) {
     EXPECT_EQ(canvas.Point(39, 40), kSkyBlue);
     EXPECT_EQ(canvas.Point(41, 41), kSkyBlue);
     EXPECT_EQ(canvas.Point(42, 40), kWhite);
+}
+
+// Every half, its neighbouring floats and a spread of other coordinates up
+// to the clipping distance round exactly as the library's nearbyint does.
+TEST(ChartCanvas, PositionsRoundAsNearbyintEverywhereInsideTheClippingDistance) {
+    std::vector<float> coordinates{0.0F, -0.0F, 0.5F, -0.5F, 1.5F, -1.5F, 999999.5F, -999999.5F, 999998.5F};
+    for (int k = -1000000; k < 1000000; k += 997) {
+        const float half = static_cast<float>(k) + 0.5F;
+        coordinates.insert(coordinates.end(), {half, std::nextafter(half, -2.0e6F), std::nextafter(half, 2.0e6F),
+                                               static_cast<float>(k) + 0.25F, static_cast<float>(k) / 3.0F});
+    }
+    for (const float c : coordinates) {
+        ASSERT_EQ(ToPixel(c), static_cast<int>(std::nearbyint(c))) << std::setprecision(10) << c;
+    }
 }
 
 TEST(ChartCanvas, PositionsRoundHalvesToEvenAndNonFiniteOnesAreClipped) {
