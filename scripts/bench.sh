@@ -23,12 +23,17 @@ trap 'rm -rf "$scratch"' EXIT
 row() { printf '%-46s %12s %12s  %s\n' "$@"; }
 row "benchmark" "wall" "cpu" "note"
 
+# JSON, not CSV: Google Benchmark's CSV writer aborts when a later benchmark
+# has counters (files, threads) that the first one had not.
 "$build/bench/klimora_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-  awk -F, '$1 ~ /_median"$/ {
-    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-    printf "%-46s %9.3f %-2s %9.3f %-2s  %s\n", name, $3, $5, $4, $5, "median of 5 repetitions"
-  }'
+  --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null |
+  python3 -c '
+import json, sys
+for run in json.load(sys.stdin)["benchmarks"]:
+    if run.get("aggregate_name") == "median":
+        unit = run["time_unit"]
+        print("%-46s %9.3f %-2s %9.3f %-2s  %s" % (run["run_name"], run["real_time"], unit,
+                                                   run["cpu_time"], unit, "median of 5 repetitions"))'
 
 # Seconds of wall and CPU (user + system) time of one fresh process, to the
 # microsecond that the kernel's accounting gives.
