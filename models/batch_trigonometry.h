@@ -20,6 +20,13 @@ inline double BatchErrorBound(double result) {
     return std::fabs(result) * kBatchRelativeError + kBatchAbsoluteError;
 }
 
+// A bound on the rounding of a few double operations whose terms have this
+// magnitude together: generous (a few units in the last place are 2^-50 of
+// it), as it only decides when a value is computed again the scalar way.
+inline double RoundingBound(double magnitude) {
+    return std::fabs(magnitude) * 0x1p-48;
+}
+
 // out[i] = f(in[i]); the spans have the same length (in and out may be the same).
 void BatchCos(std::span<const double> in, std::span<double> out);
 void BatchSin(std::span<const double> in, std::span<double> out);

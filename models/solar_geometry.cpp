@@ -49,13 +49,6 @@ void ClampUnit(float& z) {
     if (z > 1.0F) z = 1.0F;
 }
 
-
-// A bound on the rounding of a few double operations whose terms have these
-// magnitudes: generous, as it only decides when to compute a value again.
-double RoundingBound(double magnitude) {
-    return magnitude * 0x1p-48;
-}
-
 // Whether a float in ArcSen or ArcCos takes the general path through the arc
 // tangent (the clamps and exact values take the scalar functions).
 bool InsideUnitInterval(float z) {

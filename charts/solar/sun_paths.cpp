@@ -49,12 +49,6 @@ bool ProjectScalar(const PolarGeometry& g, SkyPosition position, SunPathPoint& p
     return true;
 }
 
-// A generous bound on the rounding of a few double operations on terms of
-// this magnitude.
-double RoundingBound(double magnitude) {
-    return magnitude * 0x1p-48;
-}
-
 // The plotted steps of many positions, with the batch functions. A step is
 // kept only where their error bound can change neither the horizon test nor
 // a float coordinate; the others are computed with the scalar functions.
