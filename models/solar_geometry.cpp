@@ -49,6 +49,12 @@ void ClampUnit(float& z) {
     if (z > 1.0F) z = 1.0F;
 }
 
+// The hour angle in degrees at solar time t, rounded to float as the sun's
+// position uses it (negative in the morning).
+float HourAngle(float t) {
+    return static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
+}
+
 // Whether a float in ArcSen or ArcCos takes the general path through the arc
 // tangent (the clamps and exact values take the scalar functions).
 bool InsideUnitInterval(float z) {
@@ -62,9 +68,7 @@ class SunPositionBatch {
 public:
     SunPositionBatch(std::span<const float> times, const SunDayTerms& day)
         : Times(times), Day(day), Size(times.size()), Scalar(Size, 0), CosOpposite(Size), Work(Size),
-          Altitude(Size), Azimuth(Size) {}
-
-    void Compute() {
+          Altitude(Size), Azimuth(Size) {
         ComputeCosOpposite();
         ComputeAltitudes();
         ComputeAzimuths();
@@ -78,10 +82,6 @@ public:
     std::vector<float> Altitude, Azimuth;
 
 private:
-    static float HourAngle(float t) {
-        return static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
-    }
-
     void ComputeCosOpposite() {
         for (std::size_t i = 0; i < Size; ++i) Work[i] = (HourAngle(Times[i]) + 180.0) * kDegToRad;
         BatchCos(Work, CosOpposite);
@@ -210,7 +210,7 @@ SkyPosition SunPosition(float t, double declinationRad, double latitudeRad, floa
 SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise) {
     SkyPosition position;
     if (t > sunrise) {
-        const float hourAngle = static_cast<float>(15.0 * (static_cast<double>(t) - 12.0));
+        const float hourAngle = HourAngle(t);
         // cos(H + 180 deg) = -cos H.
         const double cosOpposite = std::cos((hourAngle + 180.0) * kDegToRad);
         float sinAltitude =
@@ -240,8 +240,7 @@ SkyPosition SunPosition(float t, const SunDayTerms& day, float sunrise) {
 void SunPositions(std::span<const float> times, const SunDayTerms& day, float sunrise,
                   std::span<SkyPosition> positions) {
     assert(times.size() == positions.size());
-    SunPositionBatch batch(times, day);
-    batch.Compute();
+    const SunPositionBatch batch(times, day);
     for (std::size_t i = 0; i < times.size(); ++i) {
         positions[i] = batch.Scalar[i] || !(times[i] > sunrise) ? SunPosition(times[i], day, sunrise)
                                                                  : SkyPosition{batch.Altitude[i], batch.Azimuth[i]};

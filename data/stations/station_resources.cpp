@@ -9,7 +9,6 @@
 #include <cstring>
 #include <optional>
 #include <span>
-#include <thread>
 
 #include "data/stations/png_chunks.h"
 #include "data/files/whole_file.h"
@@ -63,20 +62,11 @@ Fault ReadCatalogue(StationDatabase& database, const QString& folder) {
     return CheckCatalogue(database);
 }
 
-// The images are decoded at the same time, one thread each (decoding is
-// most of a first station load); a fault is the first image's in order.
+// The images are stored uncompressed: reading one is a copy, so they are
+// read one after the other; a fault is the first image's in order.
 Fault ReadDataImages(StationDatabase& database, const QString& folder, std::span<const int> images) {
-    std::vector<Fault> faults(images.size());
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 1; i < images.size(); ++i) {
-            const int n = images[i];
-            threads.emplace_back([&, i, n] { faults[i] = ReadImage(folder, n, database.Images[n]); });
-        }
-        faults[0] = ReadImage(folder, images[0], database.Images[images[0]]);
-    }
-    for (Fault& fault : faults) {
-        if (fault) return fault;
+    for (const int n : images) {
+        if (Fault fault = ReadImage(folder, n, database.Images[n])) return fault;
     }
     return std::nullopt;
 }
